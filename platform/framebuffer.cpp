@@ -1,0 +1,416 @@
+#include "platform/framebuffer.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <stdexcept>
+
+#include "platform/cp866.hpp"
+#include "platform/fonts.hpp"
+
+namespace platform {
+namespace {
+
+constexpr std::array<std::uint32_t, 16> RGB = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+constexpr Pattern8x8 SLASH_PATTERN = {0x03, 0x06, 0x0C, 0x18, 0x30, 0x60, 0xC0, 0x81};
+
+constexpr int DASH_ON = 6;
+constexpr int DASH_PERIOD = 10;
+
+// Halves away from zero, as the labs round.
+int round_half_away(double v) { return static_cast<int>(std::lround(v)); }
+
+int clamp_colour(int colour) { return colour & 0x0F; }
+
+double normalise_degrees(double a) {
+    a = std::fmod(a, 360.0);
+    return a < 0 ? a + 360.0 : a;
+}
+
+}  // namespace
+
+std::uint32_t colour_rgb(int colour) { return RGB[static_cast<std::size_t>(clamp_colour(colour))]; }
+
+Framebuffer::Framebuffer(Mode mode)
+    : mode_(mode),
+      pages_(static_cast<std::size_t>(mode.pages),
+             std::vector<std::uint8_t>(static_cast<std::size_t>(mode.width * mode.height), 0)),
+      viewport_{0, 0, mode.width - 1, mode.height - 1, true} {
+    for (std::size_t c = 0; c < 256; ++c)
+        for (std::size_t r = 0; r < 8; ++r) glyphs_[c][r] = font_data::BITMAP_8X8[c][r];
+}
+
+void Framebuffer::set_drawing_page(int page) {
+    if (page >= 0 && page < mode_.pages) drawing_page_ = page;
+}
+
+void Framebuffer::set_visible_page(int page) {
+    if (page >= 0 && page < mode_.pages) visible_page_ = page;
+}
+
+void Framebuffer::clear_page() {
+    auto& p = pages_[static_cast<std::size_t>(drawing_page_)];
+    std::fill(p.begin(), p.end(), std::uint8_t{0});
+}
+
+void Framebuffer::clear_viewport() {
+    const int x1 = std::max(viewport_.x1, 0), x2 = std::min(viewport_.x2, max_x());
+    const int y1 = std::max(viewport_.y1, 0), y2 = std::min(viewport_.y2, max_y());
+    if (x1 > x2) return;
+    auto& p = pages_[static_cast<std::size_t>(drawing_page_)];
+    for (int y = y1; y <= y2; ++y)
+        std::fill_n(p.begin() + y * mode_.width + x1, x2 - x1 + 1, std::uint8_t{0});
+}
+
+void Framebuffer::set_background_colour(int colour) { background_ = clamp_colour(colour); }
+
+void Framebuffer::set_colour(int colour) { colour_ = clamp_colour(colour); }
+
+void Framebuffer::set_line(LineStyle style, int width) {
+    line_style_ = style;
+    line_width_ = std::clamp(width, 1, 3);
+}
+
+void Framebuffer::set_fill(FillStyle style, int colour) {
+    if (style == FillStyle::User) return;  // the user pattern is chosen by defining it
+    fill_style_ = style;
+    fill_colour_ = clamp_colour(colour);
+}
+
+void Framebuffer::set_user_pattern(const Pattern8x8& pattern, int colour) {
+    user_pattern_ = pattern;
+    fill_style_ = FillStyle::User;
+    fill_colour_ = clamp_colour(colour);
+}
+
+void Framebuffer::set_viewport(int x1, int y1, int x2, int y2, bool clip) {
+    viewport_ = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), clip};
+}
+
+void Framebuffer::set_text_style(Font font, int size) {
+    font_ = font;
+    text_size_ = std::clamp(size, 1, 10);
+}
+
+void Framebuffer::set_justification(HJust h, VJust v) {
+    hjust_ = h;
+    vjust_ = v;
+}
+
+void Framebuffer::set_glyph(std::uint8_t code, const Pattern8x8& rows) { glyphs_[code] = rows; }
+
+void Framebuffer::plot(int x, int y, int colour) {
+    const int ax = x + viewport_.x1, ay = y + viewport_.y1;
+    if (viewport_.clip &&
+        (ax < viewport_.x1 || ax > viewport_.x2 || ay < viewport_.y1 || ay > viewport_.y2))
+        return;
+    if (ax < 0 || ay < 0 || ax >= mode_.width || ay >= mode_.height) return;
+    pages_[static_cast<std::size_t>(drawing_page_)][static_cast<std::size_t>(ay * mode_.width + ax)] =
+        static_cast<std::uint8_t>(colour);
+}
+
+void Framebuffer::set_pixel(int x, int y, int colour) { plot(x, y, clamp_colour(colour)); }
+
+int Framebuffer::pixel(int x, int y) const {
+    return index_at(drawing_page_, x + viewport_.x1, y + viewport_.y1);
+}
+
+std::uint8_t Framebuffer::index_at(int page, int x, int y) const {
+    if (page < 0 || page >= mode_.pages || x < 0 || y < 0 || x >= mode_.width || y >= mode_.height)
+        return 0;
+    return pages_[static_cast<std::size_t>(page)][static_cast<std::size_t>(y * mode_.width + x)];
+}
+
+int Framebuffer::visible_colour(int x, int y) const {
+    const int index = index_at(visible_page_, x, y);
+    return index == 0 ? background_ : index;
+}
+
+std::uint32_t Framebuffer::visible_rgb(int x, int y) const { return colour_rgb(visible_colour(x, y)); }
+
+void Framebuffer::raster_line(int x1, int y1, int x2, int y2, int colour, int width, bool dashed) {
+    const bool x_major = std::abs(x2 - x1) >= std::abs(y2 - y1);
+    // Walk from the end with the smaller major coordinate, so that the pixel set does not
+    // depend on the order the ends are given in.
+    if ((x_major && x1 > x2) || (!x_major && y1 > y2)) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    const int dmajor = x_major ? x2 - x1 : y2 - y1;
+    const int dminor = std::abs(x_major ? y2 - y1 : x2 - x1);
+    const int minor_step = (x_major ? y2 >= y1 : x2 >= x1) ? 1 : -1;
+    int major = x_major ? x1 : y1;
+    int minor = x_major ? y1 : x1;
+    int error = 2 * dminor - dmajor;
+    for (int i = 0; i <= dmajor; ++i) {
+        if (!dashed || i % DASH_PERIOD < DASH_ON) {
+            const int px = x_major ? major : minor;
+            const int py = x_major ? minor : major;
+            plot(px, py, colour);
+            if (width == 2) {
+                if (x_major) plot(px, py + 1, colour);
+                else plot(px + 1, py, colour);
+            } else if (width == 3) {
+                if (x_major) {
+                    plot(px, py - 1, colour);
+                    plot(px, py + 1, colour);
+                } else {
+                    plot(px - 1, py, colour);
+                    plot(px + 1, py, colour);
+                }
+            }
+        }
+        if (error > 0) {
+            minor += minor_step;
+            error -= 2 * dmajor;
+        }
+        error += 2 * dminor;
+        ++major;
+    }
+}
+
+void Framebuffer::draw_line(int x1, int y1, int x2, int y2) {
+    raster_line(x1, y1, x2, y2, colour_, line_width_, line_style_ == LineStyle::Dashed);
+}
+
+void Framebuffer::draw_polyline(std::span<const Point> points) {
+    for (std::size_t i = 1; i < points.size(); ++i)
+        draw_line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+}
+
+void Framebuffer::draw_rectangle(int x1, int y1, int x2, int y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    draw_line(x1, y1, x2, y1);
+    draw_line(x2, y1, x2, y2);
+    draw_line(x1, y2, x2, y2);
+    draw_line(x1, y1, x1, y2);
+}
+
+bool Framebuffer::pattern_bit(int ax, int ay) const {
+    const Pattern8x8& p = fill_style_ == FillStyle::Slash ? SLASH_PATTERN : user_pattern_;
+    return (p[static_cast<std::size_t>(ay & 7)] & (0x80 >> (ax & 7))) != 0;
+}
+
+int Framebuffer::fill_index(int ax, int ay) const {
+    switch (fill_style_) {
+        case FillStyle::Empty: return 0;
+        case FillStyle::Solid: return fill_colour_;
+        case FillStyle::Slash:
+        case FillStyle::User: return pattern_bit(ax, ay) ? fill_colour_ : 0;
+    }
+    return 0;
+}
+
+void Framebuffer::fill_bar(int x1, int y1, int x2, int y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    // Clip the box first so that a huge bar costs no more than the screen.
+    const int left = viewport_.clip ? 0 : -viewport_.x1;
+    const int top = viewport_.clip ? 0 : -viewport_.y1;
+    const int right = viewport_.clip ? viewport_.x2 - viewport_.x1 : max_x() - viewport_.x1;
+    const int bottom = viewport_.clip ? viewport_.y2 - viewport_.y1 : max_y() - viewport_.y1;
+    x1 = std::max(x1, left);
+    y1 = std::max(y1, top);
+    x2 = std::min(x2, right);
+    y2 = std::min(y2, bottom);
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            plot(x, y, fill_index(x + viewport_.x1, y + viewport_.y1));
+}
+
+void Framebuffer::raster_ellipse(int cx, int cy, int rx, int ry, int colour, bool whole,
+                                 double start, double span) {
+    auto put = [&](int dx, int dy) {
+        if (!whole) {
+            const double ux = rx > 0 ? static_cast<double>(dx) / rx : dx;
+            const double uy = ry > 0 ? static_cast<double>(-dy) / ry : -dy;
+            const double angle = normalise_degrees(std::atan2(uy, ux) * 180.0 / std::numbers::pi);
+            const double offset = normalise_degrees(angle - start);
+            // Offsets just below 360 are the start direction itself, within rounding.
+            if (offset > span + 1e-9 && offset < 360.0 - 1e-9) return;
+        }
+        plot(cx + dx, cy + dy, colour);
+    };
+    auto put4 = [&](int dx, int dy) {
+        put(dx, dy);
+        if (dx != 0) put(-dx, dy);
+        if (dy != 0) put(dx, -dy);
+        if (dx != 0 && dy != 0) put(-dx, -dy);
+    };
+    if (rx < 0 || ry < 0) return;
+    if (rx == 0 || ry == 0) {
+        for (int dx = 0; dx <= rx; ++dx) put4(dx, 0);
+        for (int dy = 1; dy <= ry; ++dy) put4(0, dy);
+        return;
+    }
+    // Midpoint algorithm over the first quadrant, mirrored into the other three.
+    const double rx2 = static_cast<double>(rx) * rx, ry2 = static_cast<double>(ry) * ry;
+    int x = 0, y = ry;
+    double dxv = 0, dyv = 2 * rx2 * y;
+    double p = ry2 - rx2 * ry + 0.25 * rx2;
+    while (dxv < dyv) {
+        put4(x, y);
+        ++x;
+        dxv += 2 * ry2;
+        if (p < 0) {
+            p += dxv + ry2;
+        } else {
+            --y;
+            dyv -= 2 * rx2;
+            p += dxv - dyv + ry2;
+        }
+    }
+    p = ry2 * (x + 0.5) * (x + 0.5) + rx2 * (y - 1.0) * (y - 1.0) - rx2 * ry2;
+    while (y >= 0) {
+        put4(x, y);
+        --y;
+        dyv -= 2 * rx2;
+        if (p > 0) {
+            p += rx2 - dyv;
+        } else {
+            ++x;
+            dxv += 2 * ry2;
+            p += dxv - dyv + rx2;
+        }
+    }
+}
+
+void Framebuffer::curve(int x, int y, int rx, int ry, double start, double span, bool whole,
+                        bool aspect) {
+    for (int d = -1; d <= 1; ++d) {
+        if (d != 0 && line_width_ != 3) continue;
+        const int r1 = rx + d;
+        if (r1 < 0) continue;
+        const int r2 = aspect ? round_half_away(r1 * mode_.circle_aspect) : ry + d;
+        if (r2 < 0) continue;
+        raster_ellipse(x, y, r1, r2, colour_, whole, start, span);
+    }
+}
+
+void Framebuffer::draw_circle(int x, int y, int r) { curve(x, y, r, 0, 0, 360, true, true); }
+
+namespace {
+// Start and span of an arc; a span of 360 or more is the whole curve.
+std::pair<double, double> arc_range(int start_degrees, int end_degrees) {
+    const double start = normalise_degrees(start_degrees);
+    double span = static_cast<double>(end_degrees) - start_degrees;
+    if (span < 0) span = normalise_degrees(span);
+    return {start, std::min(span, 360.0)};
+}
+}  // namespace
+
+void Framebuffer::draw_arc(int x, int y, int start_degrees, int end_degrees, int r) {
+    const auto [start, span] = arc_range(start_degrees, end_degrees);
+    curve(x, y, r, 0, start, span, span >= 360.0, true);
+}
+
+void Framebuffer::draw_ellipse(int x, int y, int start_degrees, int end_degrees, int rx, int ry) {
+    const auto [start, span] = arc_range(start_degrees, end_degrees);
+    curve(x, y, rx, ry, start, span, span >= 360.0, false);
+}
+
+void Framebuffer::fill_ellipse(int x, int y, int rx, int ry) {
+    if (rx < 0 || ry < 0) return;
+    const double rx2 = std::max(1, rx * rx), ry2 = std::max(1, ry * ry);
+    for (int dy = -ry; dy <= ry; ++dy)
+        for (int dx = -rx; dx <= rx; ++dx)
+            if (dx * dx / rx2 + dy * dy / ry2 <= 1.0)
+                plot(x + dx, y + dy, fill_index(x + dx + viewport_.x1, y + dy + viewport_.y1));
+    raster_ellipse(x, y, rx, ry, colour_, true, 0, 360);
+}
+
+int Framebuffer::text_height() const {
+    if (font_ == Font::SmallStroked) return round_half_away(21.0 * text_size_ / 12.0);
+    return 8 * text_size_;
+}
+
+int Framebuffer::stroked_width(std::string_view bytes) const {
+    double advance = 0;
+    for (char ch : bytes) {
+        const auto& g = font_data::STROKE_GLYPHS[static_cast<std::uint8_t>(ch)];
+        advance += g.right - g.left;
+    }
+    return round_half_away(advance * text_size_ / 12.0);
+}
+
+int Framebuffer::text_width_cp866(std::string_view bytes) const {
+    if (font_ == Font::SmallStroked) return stroked_width(bytes);
+    return static_cast<int>(bytes.size()) * 8 * text_size_;
+}
+
+int Framebuffer::text_width(std::string_view utf8) const { return text_width_cp866(cp866(utf8)); }
+
+void Framebuffer::draw_stroked(int x, int y, std::string_view bytes) {
+    const double scale = text_size_ / 12.0;
+    double pen = x;
+    for (char ch : bytes) {
+        const auto& g = font_data::STROKE_GLYPHS[static_cast<std::uint8_t>(ch)];
+        const int ox = round_half_away(pen);
+        int last_x = 0, last_y = 0;
+        for (int i = 0; i < g.count; ++i) {
+            const auto& p = font_data::STROKE_POINTS[g.first + i];
+            const int px = ox + round_half_away((p.x - g.left) * scale);
+            const int py = y + round_half_away((p.y + 12) * scale);
+            if (i > 0 && !p.pen_up) raster_line(last_x, last_y, px, py, colour_, 1, false);
+            last_x = px;
+            last_y = py;
+        }
+        pen += (g.right - g.left) * scale;
+    }
+}
+
+void Framebuffer::draw_text_cp866(int x, int y, std::string_view bytes) {
+    const int w = text_width_cp866(bytes), h = text_height();
+    if (hjust_ == HJust::Centre) x -= w / 2;
+    else if (hjust_ == HJust::Right) x -= w;
+    if (vjust_ == VJust::Centre) y -= h / 2;
+    else if (vjust_ == VJust::Bottom) y -= h;
+    if (font_ == Font::SmallStroked) {
+        draw_stroked(x, y, bytes);
+        return;
+    }
+    const int n = text_size_;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto& g = glyphs_[static_cast<std::uint8_t>(bytes[i])];
+        const int cell_x = x + static_cast<int>(i) * 8 * n;
+        for (int row = 0; row < 8; ++row) {
+            const std::uint8_t bits = g[static_cast<std::size_t>(row)];
+            if (!bits) continue;
+            for (int col = 0; col < 8; ++col) {
+                if (!(bits & (0x80 >> col))) continue;
+                for (int by = 0; by < n; ++by)
+                    for (int bx = 0; bx < n; ++bx)
+                        plot(cell_x + col * n + bx, y + row * n + by, colour_);
+            }
+        }
+    }
+}
+
+void Framebuffer::draw_text(int x, int y, std::string_view utf8) { draw_text_cp866(x, y, cp866(utf8)); }
+
+SavedArea Framebuffer::save_area(int x1, int y1, int x2, int y2) const {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    SavedArea area;
+    area.width = x2 - x1 + 1;
+    area.height = y2 - y1 + 1;
+    area.pixels.resize(static_cast<std::size_t>(area.width * area.height));
+    std::size_t i = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) area.pixels[i++] = static_cast<std::uint8_t>(pixel(x, y));
+    return area;
+}
+
+void Framebuffer::put_back(int x, int y, const SavedArea& area) {
+    std::size_t i = 0;
+    for (int row = 0; row < area.height; ++row)
+        for (int col = 0; col < area.width; ++col) plot(x + col, y + row, area.pixels[i++]);
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+// Readers of the two font sources the build converts into tables: a PC screen font in PSF
+// format (version 1 or 2) and Hershey stroke fonts in .jhf format.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fontgen {
+
+using Glyph8x8 = std::array<std::uint8_t, 8>;  // row 0 first, bit 7 the leftmost pixel
+
+// The first 256 glyphs of an 8x8 PSF font, by position. Throws std::runtime_error when the
+// data is not PSF1/PSF2, its glyphs are not 8x8, or it holds fewer than 256 glyphs.
+std::vector<Glyph8x8> parse_psf_8x8(const std::vector<std::uint8_t>& data);
+
+struct StrokePoint {
+    int x = 0, y = 0;
+    bool pen_up = false;  // a break: the next point starts a new stroke
+};
+
+struct StrokeGlyph {
+    int left = 0, right = 0;          // horizontal bounds relative to the glyph centre
+    std::vector<StrokePoint> points;  // coordinates in font units, y down
+};
+
+// The glyphs of a .jhf file in file order (95 of them, ASCII 32..126, in the files used).
+// A glyph whose vertex list runs over several lines is joined. Throws std::runtime_error on
+// malformed input.
+std::vector<StrokeGlyph> parse_jhf(const std::string& text);
+
+// Reads a whole file, gunzipping it when it is gzip-compressed.
+std::vector<std::uint8_t> read_file(const std::string& path);
+
+}  // namespace fontgen
