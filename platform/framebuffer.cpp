@@ -40,7 +40,8 @@ Framebuffer::Framebuffer(Mode mode)
     : mode_(mode),
       pages_(static_cast<std::size_t>(mode.pages),
              std::vector<std::uint8_t>(static_cast<std::size_t>(mode.width * mode.height), 0)),
-      viewport_{0, 0, mode.width - 1, mode.height - 1, true} {
+      viewport_{0, 0, mode.width - 1, mode.height - 1, true},
+      clip_{0, 0, mode.width - 1, mode.height - 1} {
     for (std::size_t c = 0; c < 256; ++c)
         for (std::size_t r = 0; r < 8; ++r) glyphs_[c][r] = font_data::BITMAP_8X8[c][r];
 }
@@ -90,6 +91,13 @@ void Framebuffer::set_user_pattern(const Pattern8x8& pattern, int colour) {
 
 void Framebuffer::set_viewport(int x1, int y1, int x2, int y2, bool clip) {
     viewport_ = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), clip};
+    clip_ = {0, 0, max_x(), max_y()};
+    if (clip) {
+        clip_.x1 = std::max(clip_.x1, viewport_.x1);
+        clip_.y1 = std::max(clip_.y1, viewport_.y1);
+        clip_.x2 = std::min(clip_.x2, viewport_.x2);
+        clip_.y2 = std::min(clip_.y2, viewport_.y2);
+    }
 }
 
 void Framebuffer::set_text_style(Font font, int size) {
@@ -106,12 +114,14 @@ void Framebuffer::set_glyph(std::uint8_t code, const Pattern8x8& rows) { glyphs_
 
 void Framebuffer::plot(int x, int y, int colour) {
     const int ax = x + viewport_.x1, ay = y + viewport_.y1;
-    if (viewport_.clip &&
-        (ax < viewport_.x1 || ax > viewport_.x2 || ay < viewport_.y1 || ay > viewport_.y2))
-        return;
-    if (ax < 0 || ay < 0 || ax >= mode_.width || ay >= mode_.height) return;
+    if (ax < clip_.x1 || ax > clip_.x2 || ay < clip_.y1 || ay > clip_.y2) return;
     pages_[static_cast<std::size_t>(drawing_page_)][static_cast<std::size_t>(ay * mode_.width + ax)] =
         static_cast<std::uint8_t>(colour);
+}
+
+std::uint8_t* Framebuffer::row(int absolute_y) {
+    return pages_[static_cast<std::size_t>(drawing_page_)].data() +
+           static_cast<std::ptrdiff_t>(absolute_y) * mode_.width;
 }
 
 void Framebuffer::set_pixel(int x, int y, int colour) { plot(x, y, clamp_colour(colour)); }
@@ -134,21 +144,37 @@ int Framebuffer::visible_colour(int x, int y) const {
 std::uint32_t Framebuffer::visible_rgb(int x, int y) const { return colour_rgb(visible_colour(x, y)); }
 
 void Framebuffer::raster_line(int x1, int y1, int x2, int y2, int colour, int width, bool dashed) {
-    const bool x_major = std::abs(x2 - x1) >= std::abs(y2 - y1);
+    const bool x_major = std::abs(std::int64_t{x2} - x1) >= std::abs(std::int64_t{y2} - y1);
     // Walk from the end with the smaller major coordinate, so that the pixel set does not
     // depend on the order the ends are given in.
     if ((x_major && x1 > x2) || (!x_major && y1 > y2)) {
         std::swap(x1, x2);
         std::swap(y1, y2);
     }
-    const int dmajor = x_major ? x2 - x1 : y2 - y1;
-    const int dminor = std::abs(x_major ? y2 - y1 : x2 - x1);
+    const int major_start = x_major ? x1 : y1;
+    const int minor_start = x_major ? y1 : x1;
+    const std::int64_t dmajor = x_major ? std::int64_t{x2} - x1 : std::int64_t{y2} - y1;
+    const std::int64_t dminor = std::abs(x_major ? std::int64_t{y2} - y1 : std::int64_t{x2} - x1);
     const int minor_step = (x_major ? y2 >= y1 : x2 >= x1) ? 1 : -1;
-    int major = x_major ? x1 : y1;
-    int minor = x_major ? y1 : x1;
-    int error = 2 * dminor - dmajor;
-    for (int i = 0; i <= dmajor; ++i) {
+    // Only the steps whose major coordinate lies inside the clip box can show.
+    const std::int64_t origin = x_major ? viewport_.x1 : viewport_.y1;
+    const std::int64_t low = (x_major ? clip_.x1 : clip_.y1) - origin - major_start;
+    const std::int64_t high = (x_major ? clip_.x2 : clip_.y2) - origin - major_start;
+    const std::int64_t first = std::max<std::int64_t>(0, low);
+    const std::int64_t last = std::min(dmajor, high);
+    if (first > last) return;
+    // Step i lies dminor * i / dmajor off the start across the major axis, rounded with
+    // halves toward the start; `error` is the Bresenham decision term at that step.
+    std::int64_t offset = 0;
+    if (first > 0) {
+        const std::int64_t a = 2 * dminor * first - dmajor, b = 2 * dmajor;
+        offset = a / b + (a % b > 0 ? 1 : 0);
+    }
+    std::int64_t error = 2 * dminor * (first + 1) - dmajor - 2 * dmajor * offset;
+    for (std::int64_t i = first; i <= last; ++i) {
         if (!dashed || i % DASH_PERIOD < DASH_ON) {
+            const int major = major_start + static_cast<int>(i);
+            const int minor = minor_start + minor_step * static_cast<int>(offset);
             const int px = x_major ? major : minor;
             const int py = x_major ? minor : major;
             plot(px, py, colour);
@@ -166,11 +192,10 @@ void Framebuffer::raster_line(int x1, int y1, int x2, int y2, int colour, int wi
             }
         }
         if (error > 0) {
-            minor += minor_step;
+            ++offset;
             error -= 2 * dmajor;
         }
         error += 2 * dminor;
-        ++major;
     }
 }
 
@@ -207,21 +232,34 @@ int Framebuffer::fill_index(int ax, int ay) const {
     return 0;
 }
 
+void Framebuffer::fill_span(int ay, int ax1, int ax2) {
+    std::uint8_t* line = row(ay);
+    if (fill_style_ == FillStyle::Solid || fill_style_ == FillStyle::Empty) {
+        const int index = fill_style_ == FillStyle::Solid ? fill_colour_ : 0;
+        std::fill(line + ax1, line + ax2 + 1, static_cast<std::uint8_t>(index));
+        return;
+    }
+    for (int ax = ax1; ax <= ax2; ++ax) line[ax] = static_cast<std::uint8_t>(fill_index(ax, ay));
+}
+
+namespace {
+// v + offset limited to [low, high], without overflow for any int v.
+int clamp_shifted(int v, int offset, int low, int high) {
+    return static_cast<int>(std::clamp(std::int64_t{v} + offset, std::int64_t{low}, std::int64_t{high}));
+}
+}  // namespace
+
 void Framebuffer::fill_bar(int x1, int y1, int x2, int y2) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
-    // Clip the box first so that a huge bar costs no more than the screen.
-    const int left = viewport_.clip ? 0 : -viewport_.x1;
-    const int top = viewport_.clip ? 0 : -viewport_.y1;
-    const int right = viewport_.clip ? viewport_.x2 - viewport_.x1 : max_x() - viewport_.x1;
-    const int bottom = viewport_.clip ? viewport_.y2 - viewport_.y1 : max_y() - viewport_.y1;
-    x1 = std::max(x1, left);
-    y1 = std::max(y1, top);
-    x2 = std::min(x2, right);
-    y2 = std::min(y2, bottom);
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            plot(x, y, fill_index(x + viewport_.x1, y + viewport_.y1));
+    if (std::int64_t{x2} + viewport_.x1 < clip_.x1 || std::int64_t{x1} + viewport_.x1 > clip_.x2 ||
+        std::int64_t{y2} + viewport_.y1 < clip_.y1 || std::int64_t{y1} + viewport_.y1 > clip_.y2)
+        return;
+    const int ax1 = clamp_shifted(x1, viewport_.x1, clip_.x1, clip_.x2);
+    const int ax2 = clamp_shifted(x2, viewport_.x1, clip_.x1, clip_.x2);
+    const int ay1 = clamp_shifted(y1, viewport_.y1, clip_.y1, clip_.y2);
+    const int ay2 = clamp_shifted(y2, viewport_.y1, clip_.y1, clip_.y2);
+    for (int ay = ay1; ay <= ay2; ++ay) fill_span(ay, ax1, ax2);
 }
 
 void Framebuffer::raster_ellipse(int cx, int cy, int rx, int ry, int colour, bool whole,
@@ -400,17 +438,29 @@ SavedArea Framebuffer::save_area(int x1, int y1, int x2, int y2) const {
     SavedArea area;
     area.width = x2 - x1 + 1;
     area.height = y2 - y1 + 1;
-    area.pixels.resize(static_cast<std::size_t>(area.width * area.height));
-    std::size_t i = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) area.pixels[i++] = static_cast<std::uint8_t>(pixel(x, y));
+    area.pixels.assign(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height), 0);
+    // Pixels off the page read as 0; the rest is copied row by row.
+    const int ax1 = x1 + viewport_.x1, ay1 = y1 + viewport_.y1;
+    const int from = std::max(ax1, 0), to = std::min(ax1 + area.width - 1, max_x());
+    const auto& page = pages_[static_cast<std::size_t>(drawing_page_)];
+    for (int r = 0; r < area.height && from <= to; ++r) {
+        const int ay = ay1 + r;
+        if (ay < 0 || ay > max_y()) continue;
+        std::copy_n(page.begin() + static_cast<std::ptrdiff_t>(ay) * mode_.width + from, to - from + 1,
+                    area.pixels.begin() + static_cast<std::ptrdiff_t>(r) * area.width + (from - ax1));
+    }
     return area;
 }
 
 void Framebuffer::put_back(int x, int y, const SavedArea& area) {
-    std::size_t i = 0;
-    for (int row = 0; row < area.height; ++row)
-        for (int col = 0; col < area.width; ++col) plot(x + col, y + row, area.pixels[i++]);
+    const int ax1 = x + viewport_.x1, ay1 = y + viewport_.y1;
+    const int from = std::max(ax1, clip_.x1), to = std::min(ax1 + area.width - 1, clip_.x2);
+    for (int r = 0; r < area.height && from <= to; ++r) {
+        const int ay = ay1 + r;
+        if (ay < clip_.y1 || ay > clip_.y2) continue;
+        std::copy_n(area.pixels.begin() + static_cast<std::ptrdiff_t>(r) * area.width + (from - ax1),
+                    to - from + 1, row(ay) + from);
+    }
 }
 
 }  // namespace platform

@@ -173,7 +173,12 @@ public:
     const std::uint8_t* page_data(int page) const { return pages_[page].data(); }
 
 private:
+    struct ClipBox {
+        int x1, y1, x2, y2;  // absolute, inclusive: the page, or its part inside the viewport
+    };
     void plot(int x, int y, int colour);  // viewport coordinates, clipped
+    std::uint8_t* row(int absolute_y);    // start of a row of the drawing page
+    void fill_span(int absolute_y, int absolute_x1, int absolute_x2);  // clipped already
     void raster_line(int x1, int y1, int x2, int y2, int colour, int width, bool dashed);
     void raster_ellipse(int x, int y, int rx, int ry, int colour, bool whole, double start,
                         double span);
@@ -193,6 +198,7 @@ private:
     int fill_colour_ = WHITE;
     Pattern8x8 user_pattern_{};
     Viewport viewport_;
+    ClipBox clip_;
     Font font_ = Font::Bitmap8x8;
     int text_size_ = 1;
     HJust hjust_ = HJust::Left;
