@@ -277,6 +277,7 @@ int clamp_shifted(int v, int offset, int low, int high) {
 void Framebuffer::fill_bar(int x1, int y1, int x2, int y2) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
+    if (clip_.x1 > clip_.x2 || clip_.y1 > clip_.y2) return;  // a viewport off the page
     if (std::int64_t{x2} + viewport_.x1 < clip_.x1 || std::int64_t{x1} + viewport_.x1 > clip_.x2 ||
         std::int64_t{y2} + viewport_.y1 < clip_.y1 || std::int64_t{y1} + viewport_.y1 > clip_.y2)
         return;
