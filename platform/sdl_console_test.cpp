@@ -215,8 +215,9 @@ TEST_F(SdlWindow, ProgramExitEndsWithItsCode) {
     EXPECT_EQ(run_in_window([](Pc&) { return 7; }, "exit test", MODE_640x480), 7);
 }
 
-TEST_F(SdlWindow, NoWindowMeansExitCodeOneAndAMessage) {
-    setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
+// Runs a program where no window can open: it must not run, and must say why on standard
+// error. Returns the message.
+std::string refused_start() {
     bool ran = false;
     testing::internal::CaptureStderr();
     const int code = run_in_window([&](Pc&) { ran = true; return 0; }, "afc_lab");
@@ -224,21 +225,22 @@ TEST_F(SdlWindow, NoWindowMeansExitCodeOneAndAMessage) {
     EXPECT_EQ(code, 1);
     EXPECT_FALSE(ran);
     EXPECT_NE(message.find("afc_lab: cannot open a window: "), std::string::npos) << message;
+    return message;
+}
+
+TEST_F(SdlWindow, NoWindowMeansExitCodeOneAndAMessage) {
+    setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
+    const std::string message = refused_start();
     EXPECT_NE(message.find("no_such_driver"), std::string::npos) << message;
 }
 
+// Without a display SDL would fall back to a driver that shows nothing.
 TEST_F(SdlWindow, NoDisplayIsNotASilentRun) {
     if (access("/dev/dri", F_OK) == 0) GTEST_SKIP() << "this machine may show a window on the console";
     unsetenv("SDL_VIDEODRIVER");
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    bool ran = false;
-    testing::internal::CaptureStderr();
-    const int code = run_in_window([&](Pc&) { ran = true; return 0; }, "afc_lab");
-    const std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(code, 1);
-    EXPECT_FALSE(ran);
-    EXPECT_NE(message.find("afc_lab: cannot open a window: "), std::string::npos) << message;
+    refused_start();
 }
 
 TEST_F(SdlWindow, SpeakerAndClock) {
