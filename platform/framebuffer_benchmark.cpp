@@ -55,22 +55,9 @@ void BM_ClearPage(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearPage);
 
-void BM_SolidBarOverTheScreen(benchmark::State& state) {
+void BM_BarOverTheScreen(benchmark::State& state, FillStyle style) {
     Framebuffer fb;
-    int colour = 0;
-    for (auto _ : state) {
-        fb.set_fill(FillStyle::Solid, ++colour & 0x0F);
-        fb.fill_bar(0, 0, 639, 349);
-        benchmark::DoNotOptimize(fb.page_data(0));
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * SCREEN_BYTES));
-}
-BENCHMARK(BM_SolidBarOverTheScreen);
-
-void BM_PatternBarOverTheScreen(benchmark::State& state) {
-    Framebuffer fb;
-    fb.set_fill(FillStyle::Slash, BLUE);
+    fb.set_fill(style, BLUE);
     for (auto _ : state) {
         fb.fill_bar(0, 0, 639, 349);
         benchmark::DoNotOptimize(fb.page_data(0));
@@ -78,7 +65,8 @@ void BM_PatternBarOverTheScreen(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * SCREEN_BYTES));
 }
-BENCHMARK(BM_PatternBarOverTheScreen);
+BENCHMARK_CAPTURE(BM_BarOverTheScreen, solid, FillStyle::Solid);
+BENCHMARK_CAPTURE(BM_BarOverTheScreen, slash, FillStyle::Slash);
 
 void BM_MemoryFillScreen(benchmark::State& state) { memory_fill(state, SCREEN_BYTES); }
 BENCHMARK(BM_MemoryFillScreen);
