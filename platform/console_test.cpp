@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace platform {
 namespace {
 
@@ -45,6 +47,7 @@ TEST(KeyBuffer, ClearingDropsAHalfReadExtendedKey) {
     EXPECT_TRUE(buffer.empty());
     buffer.push('x');
     EXPECT_EQ(buffer.pop_code(), 'x');
+    EXPECT_THROW(buffer.pop_code(), std::logic_error);
 }
 
 }  // namespace
