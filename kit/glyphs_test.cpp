@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
 #include "kit/screen_check.hpp"
@@ -149,7 +148,7 @@ TEST(Glyphs, PhaseAxesOfHalvedKindsLabelTwoPi) {
     for (int kind : {0, 24, 28, 30, 57}) {
         Framebuffer gfx;
         draw_phase_axes(gfx, X, Y, 7, 9, kind);
-        EXPECT_EQ(std::memcmp(gfx.page_data(0), single.page_data(0), 640 * 350), 0) << kind;
+        EXPECT_TRUE(testing::page_unchanged(gfx, testing::page_copy(single))) << kind;
     }
 }
 

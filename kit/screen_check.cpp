@@ -29,6 +29,12 @@ ExpectedScreen& ExpectedScreen::outline(int x1, int y1, int x2, int y2, int colo
     return fill(x2, y1, x2, y2, colour);
 }
 
+ExpectedScreen& ExpectedScreen::copy_of(const platform::Framebuffer& screen) {
+    for (int y = 0; y <= fb_.max_y(); ++y)
+        for (int x = 0; x <= fb_.max_x(); ++x) fb_.set_pixel(x, y, screen.visible_colour(x, y));
+    return *this;
+}
+
 ExpectedScreen& ExpectedScreen::art(int x, int y, int colour,
                                     const std::vector<std::string_view>& rows) {
     int row = y;
@@ -69,6 +75,29 @@ int count_colour(const platform::Framebuffer& screen, int x1, int y1, int x2, in
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x) n += screen.visible_colour(x, y) == colour;
     return n;
+}
+
+std::vector<std::uint8_t> page_copy(const platform::Framebuffer& screen) {
+    const std::uint8_t* data = screen.page_data(screen.visible_page());
+    return {data, data + screen.width() * screen.height()};
+}
+
+::testing::AssertionResult page_unchanged(const platform::Framebuffer& screen,
+                                          const std::vector<std::uint8_t>& copy) {
+    const std::vector<std::uint8_t> now = page_copy(screen);
+    const auto changed = std::mismatch(now.begin(), now.end(), copy.begin(), copy.end());
+    if (changed.first == now.end()) return ::testing::AssertionSuccess();
+    const auto at = static_cast<int>(changed.first - now.begin());
+    return ::testing::AssertionFailure() << "the pixel (" << at % screen.width() << ","
+                                         << at / screen.width() << ") changed";
+}
+
+::testing::AssertionResult confirmation_shows(const platform::Framebuffer& screen,
+                                              std::string_view first_line,
+                                              std::string_view second_line) {
+    ExpectedScreen want(platform::LIGHT_MAGENTA);
+    want.text(210, 150, 1, 1, first_line).text(250, 165, 1, 1, second_line);
+    return want.shown_in(screen, 165, 150, 470, 172);
 }
 
 void write_zoomed_png(const platform::Framebuffer& screen, int x1, int y1, int x2, int y2,

@@ -3,6 +3,7 @@
 // font and pixel runs worked out by hand, and compared with a screen by visible colour.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     ExpectedScreen& pixel(int x, int y, int colour) { return fill(x, y, x, y, colour); }
     // The outline of a rectangle one pixel wide.
     ExpectedScreen& outline(int x1, int y1, int x2, int y2, int colour);
+    // Every pixel as another screen shows it.
+    ExpectedScreen& copy_of(const platform::Framebuffer& screen);
     // Pixels drawn as rows of '#' (set) and any other character (untouched), the first row
     // at y, the first column at x.
     ExpectedScreen& art(int x, int y, int colour, const std::vector<std::string_view>& rows);
@@ -46,6 +49,16 @@ private:
 
 // Number of pixels of the rectangle showing a colour.
 int count_colour(const platform::Framebuffer& screen, int x1, int y1, int x2, int y2, int colour);
+
+// A copy of the visible page's palette indices, and whether a screen still shows them all.
+std::vector<std::uint8_t> page_copy(const platform::Framebuffer& screen);
+::testing::AssertionResult page_unchanged(const platform::Framebuffer& screen,
+                                          const std::vector<std::uint8_t>& copy);
+
+// The exit confirmation is open with these two lines.
+::testing::AssertionResult confirmation_shows(const platform::Framebuffer& screen,
+                                              std::string_view first_line,
+                                              std::string_view second_line);
 
 // Writes the rectangle enlarged `factor` times to screenshot_path(name), for looking at
 // small details.

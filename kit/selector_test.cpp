@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "kit/screen_check.hpp"
@@ -105,19 +104,17 @@ TEST(AnswerSelector, FramesTheSelectedBoxInGreyAndTheOthersInBlue) {
 TEST(AnswerSelector, EscOpensTheConfirmationAndItsNoGoesOnWithTheSameBox) {
     HeadlessRun run([](Pc& pc) { return run_selector(pc, true); });
     run.press_extended(key::DOWN).until_idle();
-    const std::vector<std::uint8_t> before(run.screen().page_data(0), run.screen().page_data(0) + 640 * 350);
+    const std::vector<std::uint8_t> before = testing::page_copy(run.screen());
 
     run.press(key::ESC).until_idle();
     ASSERT_FALSE(run.finished());
     EXPECT_TRUE(testing::region_is(run.screen(), 150, 120, 159, 229, platform::LIGHT_MAGENTA));
-    ExpectedScreen lines(platform::LIGHT_MAGENTA);
-    lines.text(210, 150, 1, 1, " Вы  действительно  хотите").text(250, 165, 1, 1, "завершить  работу?");
-    EXPECT_TRUE(lines.shown_in(run.screen(), 165, 150, 470, 172));
+    EXPECT_TRUE(testing::confirmation_shows(run.screen(), " Вы  действительно  хотите", "завершить  работу?"));
     run.screenshot("kit_selector_confirmation.png");
 
     run.press(key::ESC).until_idle();
     ASSERT_FALSE(run.finished());
-    EXPECT_EQ(std::memcmp(run.screen().page_data(0), before.data(), before.size()), 0);
+    EXPECT_TRUE(testing::page_unchanged(run.screen(), before));
     run.press(key::ENTER).until_idle();
     EXPECT_EQ(run.exit_code(), 3);
 }
@@ -132,9 +129,9 @@ TEST(AnswerSelector, YesInTheConfirmationEndsTheProgramWithCodeZero) {
 TEST(AnswerSelector, WithoutEscTheKeyMeansNothing) {
     HeadlessRun run([](Pc& pc) { return run_selector(pc, false); });
     run.press_extended(key::RIGHT).until_idle();
-    const std::vector<std::uint8_t> before(run.screen().page_data(0), run.screen().page_data(0) + 640 * 350);
+    const std::vector<std::uint8_t> before = testing::page_copy(run.screen());
     run.press(key::ESC).until_idle();
-    EXPECT_EQ(std::memcmp(run.screen().page_data(0), before.data(), before.size()), 0);
+    EXPECT_TRUE(testing::page_unchanged(run.screen(), before));
     run.press(key::ESC).press_extended(key::LEFT).press(key::ENTER).until_idle();
     ASSERT_TRUE(run.finished());
     EXPECT_EQ(run.exit_code(), 1);
@@ -212,7 +209,12 @@ TEST(ExitConfirmation, DrawsTheDialogAndPutsBackTheScreenUnderIt) {
     EXPECT_TRUE(dialog.shown_in(run.screen(), 150, 120, 489, 229));
     EXPECT_TRUE(testing::region_is(run.screen(), 178, 127, 185, 134, platform::GREEN));
     // Around the dialog the stripes stay.
-    EXPECT_EQ(std::memcmp(run.screen().page_data(0), stripes.page_data(0), 640 * 120), 0);
+    ExpectedScreen around(platform::BLACK);
+    around.copy_of(stripes);
+    EXPECT_TRUE(around.shown_in(run.screen(), 0, 0, 639, 119));
+    EXPECT_TRUE(around.shown_in(run.screen(), 0, 230, 639, 349));
+    EXPECT_TRUE(around.shown_in(run.screen(), 0, 120, 149, 229));
+    EXPECT_TRUE(around.shown_in(run.screen(), 490, 120, 639, 229));
     run.screenshot("kit_exit_confirmation.png");
 
     run.press_extended(key::LEFT).until_idle();
@@ -223,7 +225,7 @@ TEST(ExitConfirmation, DrawsTheDialogAndPutsBackTheScreenUnderIt) {
 
     run.press(key::ENTER).until_idle();
     EXPECT_EQ(result.answer, -1);
-    EXPECT_EQ(std::memcmp(run.screen().page_data(0), stripes.page_data(0), 640 * 350), 0);
+    EXPECT_TRUE(testing::page_unchanged(run.screen(), testing::page_copy(stripes)));
 }
 
 }  // namespace

@@ -17,33 +17,14 @@ constexpr std::string_view PLACE = "Торвенск";
 constexpr std::string_view DRIVER_DIR = "C:\\LABS\\DRV";            // most deliverables
 constexpr std::string_view STABILITY_DRIVER_DIR = "C:\\LABS\\LAC";  // stability_lab
 
-constexpr std::array<TextAt, 3> AFC_TITLE{{{80, 160, "ПОСТРОЕНИЕ АМПЛИТУДНО-ФАЗОВЫХ"},
-                                           {130, 180, "ЧАСТОТНЫХ ХАРАКТЕРИСТИК"}}};
 constexpr std::array<TextAt, 3> LINKS_TITLE{{{40, 160, "ХАРАКТЕРИСТИКИ ТИПОВЫХ ДИНАМИЧЕСКИХ"},
-                                             {250, 180, "ЗВЕНЬЕВ"}}};
-constexpr std::array<TextAt, 3> LFC_AFC_TITLE{{{40, 160, "ЛОГАРИФМИЧЕСКИЕ И АМПЛИТУДНО-ФАЗОВЫЕ"},
-                                               {130, 180, "ЧАСТОТНЫЕ ХАРАКТЕРИСТИКИ"}}};
-constexpr std::array<TextAt, 3> ASYMPTOTIC_TITLE{{{90, 145, "ПОСТРОЕНИЕ АСИМПТОТИЧЕСКИХ"},
-                                                  {85, 170, "ЛОГАРИФМИЧЕСКИХ АМПЛИТУДНЫХ"},
-                                                  {210, 195, "ХАРАКТЕРИСТИК"}}};
-
-constexpr std::array<TextAt, 2> AFC_WORK_TITLE{
-    {{40, 10, "ПОСТРОЕНИЕ АМПЛИТУДНО-ФАЗОВЫХ ЧАСТОТНЫХ ХАРАКТЕРИСТИК"}}};
-constexpr std::string_view LFC_AFC_WORK_TITLE =
-    "ЛОГАРИФМИЧЕСКИЕ И АМПЛИТУДНО-ФАЗОВЫЕ ЧАСТОТНЫЕ ХАРАКТЕРИСТИКИ";
-constexpr std::array<TextAt, 2> ASYMPTOTIC_WORK_TITLE{
-    {{40, 10, "ПОСТРОЕНИЕ АСИМПТОТИЧЕСКИХ ЛОГАРИФМИЧЕСКИХ"}, {384, 10, "АМПЛИТУДНЫХ ХАРАКТЕРИСТИК"}}};
-constexpr std::array<TextAt, 2> LINKS_WORK_TITLE{{{40, 10, "ХАРАКТЕРИСТИКИ ТИПОВЫХ ДИНАМИЧЕСКИХ ЗВЕНЬЕВ"}}};
+                     {250, 180, "ЗВЕНЬЕВ"}}};
 
 // Goal lines: the runs of blanks are the gaps the count is written into.
 constexpr std::array<TextAt, 2> QUESTIONS_GOAL{
     {{70, 335, "ДЛЯ ЗАЧЕТА НЕОБХОДИМО ПРАВИЛЬНО ОТВЕТИТЬ НА    ВОПРОСОВ ПОДРЯД"}}};
-constexpr std::array<TextAt, 2> AFC_GOAL{
-    {{70, 335, "ДЛЯ ЗАЧЕТА НЕОБХОДИМО ПРАВИЛЬНО ПОЛУЧИТЬ     ХАРАКТЕРИСТИК ПОДРЯД"}}};
-constexpr std::array<TextAt, 2> LFC_AFC_GOAL{
-    {{46, 335, "ДЛЯ ЗАЧЕТА НЕОБХОДИМО ПРАВИЛЬНО ОТВЕТИТЬ НА     ВОПРОСОВ ПОДРЯД"}}};
 constexpr std::array<TextAt, 2> TASKS_GOAL{{{30, 335, "ВАМ НЕОБХОДИМО ПРАВИЛЬНО РЕШИТЬ   ЗАДАЧ"},
-                                            {347, 335, ". ПРИ ОШИБКЕ ДОБАВЛЯЕТСЯ ЗАДАЧА"}}};
+                     {347, 335, ". ПРИ ОШИБКЕ ДОБАВЛЯЕТСЯ ЗАДАЧА"}}};
 
 // Score lines: the gaps take total, correct, percent and remaining.
 constexpr std::string_view QUESTIONS_SCORE =
@@ -89,7 +70,8 @@ constexpr LabShellSettings afc_lab{
     .result_written = false,
     .institution_line = INSTITUTION,
     .department_line = DEPARTMENT,
-    .title_lines = AFC_TITLE,
+    .title_lines = {{{80, 160, "ПОСТРОЕНИЕ АМПЛИТУДНО-ФАЗОВЫХ"},
+                     {130, 180, "ЧАСТОТНЫХ ХАРАКТЕРИСТИК"}}},
     .version_line = "Версия 3.2",
     .author_lines = AUTHORS,
     .author_line_count = 3,
@@ -98,11 +80,11 @@ constexpr LabShellSettings afc_lab{
     .title_wait = TitleWait::BlinkingPrompt,
     .has_work_screen = true,
     .corner_mark = {"н", 1, false, 624, 0},
-    .work_title = AFC_WORK_TITLE,
+    .work_title = {{{40, 10, "ПОСТРОЕНИЕ АМПЛИТУДНО-ФАЗОВЫХ ЧАСТОТНЫХ ХАРАКТЕРИСТИК"}}},
     .underline_y = 20,
     .underline_end_x = 462,
     .separator_row = 326,
-    .goal_texts = AFC_GOAL,
+    .goal_texts = {{{70, 335, "ДЛЯ ЗАЧЕТА НЕОБХОДИМО ПРАВИЛЬНО ПОЛУЧИТЬ     ХАРАКТЕРИСТИК ПОДРЯД"}}},
     .goal_count_x = 400,
     .score_text = EXAMPLES_SCORE,
     .score_sweep = {{{24, 350}}},
@@ -112,6 +94,19 @@ constexpr LabShellSettings afc_lab{
     .release_key = ESC,
     .graphics_end = GraphicsEnd::ClosedTextModeRestored,
 };
+
+// Edition 2.2 of afc_lab: one key at the title, the plain completion.
+constexpr LabShellSettings afc_lab_v22 = [] {
+    LabShellSettings s = afc_lab;
+    s.program = "afc_lab_v22";
+    s.version_line = "Версия 2.2";
+    s.author_line_count = 2;
+    s.year = 1996;
+    s.title_wait = TitleWait::OneKey;
+    s.completion_form = CompletionForm::ReleaseKey;
+    s.completion_text = WORK_DONE;
+    return s;
+}();
 
 constexpr LabShellSettings stability_lab{
     .program = "stability_lab",
@@ -145,36 +140,6 @@ constexpr LabShellSettings stability_lab{
     .graphics_end = GraphicsEnd::TextModeRestored,
 };
 
-constexpr LabShellSettings afc_lab_v22{
-    .program = "afc_lab_v22",
-    .graphics_driver_dir = "",
-    .result_written = false,
-    .institution_line = INSTITUTION,
-    .department_line = DEPARTMENT,
-    .title_lines = AFC_TITLE,
-    .version_line = "Версия 2.2",
-    .author_lines = AUTHORS,
-    .author_line_count = 2,
-    .place = PLACE,
-    .year = 1996,
-    .title_wait = TitleWait::OneKey,
-    .has_work_screen = true,
-    .corner_mark = {"н", 1, false, 624, 0},
-    .work_title = AFC_WORK_TITLE,
-    .underline_y = 20,
-    .underline_end_x = 462,
-    .separator_row = 326,
-    .goal_texts = AFC_GOAL,
-    .goal_count_x = 400,
-    .score_text = EXAMPLES_SCORE,
-    .score_sweep = {{{24, 350}}},
-    .completion_form = CompletionForm::ReleaseKey,
-    .completion_text = WORK_DONE,
-    .completion_colour = 10,
-    .release_key = ESC,
-    .graphics_end = GraphicsEnd::ClosedTextModeRestored,
-};
-
 constexpr LabShellSettings links_match{
     .program = "links_match",
     .graphics_driver_dir = DRIVER_DIR,
@@ -202,7 +167,8 @@ constexpr LabShellSettings lfc_afc_lab{
     .result_written = true,
     .institution_line = INSTITUTION,
     .department_line = DEPARTMENT,
-    .title_lines = LFC_AFC_TITLE,
+    .title_lines = {{{40, 160, "ЛОГАРИФМИЧЕСКИЕ И АМПЛИТУДНО-ФАЗОВЫЕ"},
+                     {130, 180, "ЧАСТОТНЫЕ ХАРАКТЕРИСТИКИ"}}},
     .version_line = "Версия 2.1",
     .author_lines = AUTHORS,
     .author_line_count = 1,
@@ -211,11 +177,11 @@ constexpr LabShellSettings lfc_afc_lab{
     .title_wait = TitleWait::OneKey,
     .has_work_screen = true,
     .corner_mark = {"у", 10, false, 624, 0},
-    .work_title = {{{40, 6, LFC_AFC_WORK_TITLE}}},
+    .work_title = {{{40, 6, "ЛОГАРИФМИЧЕСКИЕ И АМПЛИТУДНО-ФАЗОВЫЕ ЧАСТОТНЫЕ ХАРАКТЕРИСТИКИ"}}},
     .underline_y = 14,
     .underline_end_x = 526,
     .separator_row = 326,
-    .goal_texts = LFC_AFC_GOAL,
+    .goal_texts = {{{46, 335, "ДЛЯ ЗАЧЕТА НЕОБХОДИМО ПРАВИЛЬНО ОТВЕТИТЬ НА     ВОПРОСОВ ПОДРЯД"}}},
     .goal_count_x = 400,
     .score_text = EXAMPLES_SCORE,
     .score_sweep = {{{21, 350}}},
@@ -226,35 +192,19 @@ constexpr LabShellSettings lfc_afc_lab{
     .graphics_end = GraphicsEnd::Closed,
 };
 
-constexpr LabShellSettings lfc_afc_lab_95{
-    .program = "lfc_afc_lab_95",
-    .graphics_driver_dir = "",
-    .result_written = true,
-    .institution_line = INSTITUTION,
-    .department_line = DEPARTMENT,
-    .title_lines = LFC_AFC_TITLE,
-    .version_line = "Версия 2.1",
-    .author_lines = AUTHORS,
-    .author_line_count = 2,
-    .place = PLACE,
-    .year = 1995,
-    .title_wait = TitleWait::OneKey,
-    .has_work_screen = true,
-    .corner_mark = {"н", 1, false, 624, 0},
-    .work_title = {{{40, 10, LFC_AFC_WORK_TITLE}}},
-    .underline_y = 20,
-    .underline_end_x = 526,
-    .separator_row = 326,
-    .goal_texts = LFC_AFC_GOAL,
-    .goal_count_x = 400,
-    .score_text = EXAMPLES_SCORE,
-    .score_sweep = {{{24, 350}}},
-    .completion_form = CompletionForm::ReleaseKey,
-    .completion_text = WORK_DONE,
-    .completion_colour = 10,
-    .release_key = ESC,
-    .graphics_end = GraphicsEnd::Closed,
-};
+// The edition of 1995 of lfc_afc_lab.
+constexpr LabShellSettings lfc_afc_lab_95 = [] {
+    LabShellSettings s = lfc_afc_lab;
+    s.program = "lfc_afc_lab_95";
+    s.graphics_driver_dir = "";
+    s.author_line_count = 2;
+    s.year = 1995;
+    s.corner_mark = {"н", 1, false, 624, 0};
+    s.work_title[0].y = 10;
+    s.underline_y = 20;
+    s.score_sweep = {{{24, 350}}};
+    return s;
+}();
 
 constexpr LabShellSettings asymptotic_lac_lab{
     .program = "asymptotic_lac_lab",
@@ -262,7 +212,9 @@ constexpr LabShellSettings asymptotic_lac_lab{
     .result_written = true,
     .institution_line = INSTITUTION,
     .department_line = DEPARTMENT,
-    .title_lines = ASYMPTOTIC_TITLE,
+    .title_lines = {{{90, 145, "ПОСТРОЕНИЕ АСИМПТОТИЧЕСКИХ"},
+                     {85, 170, "ЛОГАРИФМИЧЕСКИХ АМПЛИТУДНЫХ"},
+                     {210, 195, "ХАРАКТЕРИСТИК"}}},
     .version_line = "Версия 2.2",
     .author_lines = AUTHORS,
     .author_line_count = 2,
@@ -271,7 +223,8 @@ constexpr LabShellSettings asymptotic_lac_lab{
     .title_wait = TitleWait::OneKey,
     .has_work_screen = true,
     .corner_mark = {"к", 10, false, 624, 0},
-    .work_title = ASYMPTOTIC_WORK_TITLE,
+    .work_title = {{{40, 10, "ПОСТРОЕНИЕ АСИМПТОТИЧЕСКИХ ЛОГАРИФМИЧЕСКИХ"},
+                    {384, 10, "АМПЛИТУДНЫХ ХАРАКТЕРИСТИК"}}},
     .underline_y = 20,
     .underline_end_x = 582,
     .separator_row = 326,
@@ -286,35 +239,14 @@ constexpr LabShellSettings asymptotic_lac_lab{
     .graphics_end = GraphicsEnd::TextModeRestored,
 };
 
-constexpr LabShellSettings asymptotic_lac_lab_v21{
-    .program = "asymptotic_lac_lab_v21",
-    .graphics_driver_dir = DRIVER_DIR,
-    .result_written = true,
-    .institution_line = INSTITUTION,
-    .department_line = DEPARTMENT,
-    .title_lines = ASYMPTOTIC_TITLE,
-    .version_line = "Версия 2.1",
-    .author_lines = AUTHORS,
-    .author_line_count = 2,
-    .place = PLACE,
-    .year = 1994,
-    .title_wait = TitleWait::OneKey,
-    .has_work_screen = true,
-    .corner_mark = {"к", 10, false, 624, 0},
-    .work_title = ASYMPTOTIC_WORK_TITLE,
-    .underline_y = 20,
-    .underline_end_x = 582,
-    .separator_row = 326,
-    .goal_texts = TASKS_GOAL,
-    .goal_count_x = 286,
-    .completion_form = CompletionForm::ReleaseKey,
-    .completion_delay_ms = 1000,
-    .completion_sweeps = {{{25, 323}, {331, 360}}},
-    .completion_text = WORK_DONE,
-    .completion_colour = 10,
-    .release_key = ESC,
-    .graphics_end = GraphicsEnd::TextModeRestored,
-};
+// Edition 2.1 of asymptotic_lac_lab.
+constexpr LabShellSettings asymptotic_lac_lab_v21 = [] {
+    LabShellSettings s = asymptotic_lac_lab;
+    s.program = "asymptotic_lac_lab_v21";
+    s.version_line = "Версия 2.1";
+    s.year = 1994;
+    return s;
+}();
 
 // This lab has its own start-up, title screen, panels, result window and exit dialog; the
 // row holds what they take from the shell's settings.
@@ -353,7 +285,7 @@ constexpr LabShellSettings links_quiz{
     .title_wait = TitleWait::OneKey,
     .has_work_screen = true,
     .corner_mark = {"к", 10, true, 624, 0},
-    .work_title = LINKS_WORK_TITLE,
+    .work_title = {{{40, 10, "ХАРАКТЕРИСТИКИ ТИПОВЫХ ДИНАМИЧЕСКИХ ЗВЕНЬЕВ"}}},
     .underline_y = 20,
     .underline_end_x = 382,
     .separator_row = 326,
@@ -370,37 +302,14 @@ constexpr LabShellSettings links_quiz{
     .graphics_end = GraphicsEnd::Closed,
 };
 
-constexpr LabShellSettings links_quiz_v12{
-    .program = "links_quiz_v12",
-    .graphics_driver_dir = DRIVER_DIR,
-    .result_written = true,
-    .institution_line = INSTITUTION,
-    .department_line = DEPARTMENT,
-    .title_lines = LINKS_TITLE,
-    .version_line = "Версия 1.2",
-    .author_lines = AUTHORS,
-    .author_line_count = 1,
-    .place = PLACE,
-    .year = 1994,
-    .title_wait = TitleWait::OneKey,
-    .has_work_screen = true,
-    .corner_mark = {"к", 10, false, 624, 0},
-    .work_title = LINKS_WORK_TITLE,
-    .underline_y = 20,
-    .underline_end_x = 382,
-    .separator_row = 326,
-    .goal_texts = QUESTIONS_GOAL,
-    .goal_count_x = 422,
-    .score_text = QUESTIONS_SCORE,
-    .score_sweep = {{{31, 60}, {331, 360}}},
-    .score_bar = Rect{15, 70, 625, 282},
-    .completion_form = CompletionForm::ReleaseKey,
-    .completion_sweeps = {{{26, 323}}},
-    .completion_text = WORK_DONE,
-    .completion_colour = 10,
-    .release_key = ESC,
-    .graphics_end = GraphicsEnd::Closed,
-};
+// Edition 1.2 of links_quiz: the corner mark has no frame.
+constexpr LabShellSettings links_quiz_v12 = [] {
+    LabShellSettings s = links_quiz;
+    s.program = "links_quiz_v12";
+    s.version_line = "Версия 1.2";
+    s.corner_mark.framed = false;
+    return s;
+}();
 
 // Numbered as Deliverable; entry 0 unused.
 constexpr std::array<const LabShellSettings*, 13> SHELL_SETTINGS{

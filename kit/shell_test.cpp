@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -410,8 +409,7 @@ TEST(Shell, LinksMatchCompletionIsDrawnOverItsBoard) {
     board.set_fill(platform::FillStyle::Slash, platform::WHITE);
     board.fill_bar(0, 0, 639, 349);
     ExpectedScreen want(platform::BLACK);
-    for (int y = 0; y < 350; ++y)
-        for (int x = 0; x < 640; ++x) want.pixel(x, y, board.visible_colour(x, y));
+    want.copy_of(board);
     want.text(50, 150, 3, 4, "ЗАДАНИЕ ВЫПОЛНЕНО");
     EXPECT_TRUE(want.shown_on(run.screen()));
     run.screenshot("kit_completion_links_match.png");
@@ -432,18 +430,16 @@ TEST(Shell, AfcCompletionPlaysTheFanfareAndEndsThroughTheConfirmation) {
     const std::vector<platform::ToneEvent> fanfare{{0, 1000}, {1200, 0}, {2700, 1000}, {4700, 0}};
     EXPECT_EQ(run.tones(), fanfare);
     run.screenshot("kit_completion_afc_lab.png");
-    const std::vector<std::uint8_t> before(run.screen().page_data(0), run.screen().page_data(0) + 640 * 350);
+    const std::vector<std::uint8_t> before = testing::page_copy(run.screen());
 
     run.press(key::ENTER).press('x').press_extended(key::LEFT).until_idle();
     EXPECT_FALSE(run.finished());
     run.press(key::ESC).until_idle();
-    ExpectedScreen lines(platform::LIGHT_MAGENTA);
-    lines.text(210, 150, 1, 1, "     РАБОТА ВЫПОЛНЕНА.").text(250, 165, 1, 1, "  Выйти в Dos?");
-    EXPECT_TRUE(lines.shown_in(run.screen(), 165, 150, 470, 172));
+    EXPECT_TRUE(testing::confirmation_shows(run.screen(), "     РАБОТА ВЫПОЛНЕНА.", "  Выйти в Dos?"));
     run.screenshot("kit_completion_afc_lab_confirmation.png");
     run.press(key::ESC).until_idle();
     EXPECT_FALSE(run.finished());
-    EXPECT_EQ(std::memcmp(run.screen().page_data(0), before.data(), before.size()), 0);
+    EXPECT_TRUE(testing::page_unchanged(run.screen(), before));
     run.press(key::ESC).press(key::ENTER).until_idle();  // opens on no
     EXPECT_FALSE(run.finished());
     run.press(key::ESC).press_extended(key::LEFT).press(key::ENTER).until_idle();
