@@ -73,8 +73,8 @@ TEST(Shell, TitleScreenShowsTheRowsTextsAndWritesTheStartUpResult) {
     }
 }
 
-TEST(Shell, TitleScreensOfTableAAtTheirPlaces) {
-    // Spot checks of the row values themselves, worked out from the tables.
+TEST(Shell, TitleLinesStandAtTheirPlaces) {
+    // Spot checks of the settings values themselves.
     const LabShellSettings& afc = row(Deliverable::afc_lab);
     ExpectedScreen afc_title(platform::BLUE);
     afc_title.text(80, 160, 2, 10, "ПОСТРОЕНИЕ АМПЛИТУДНО-ФАЗОВЫХ").text(130, 180, 2, 10, "ЧАСТОТНЫХ ХАРАКТЕРИСТИК");
@@ -197,7 +197,7 @@ TEST(Shell, WorkScreenAndGoalLineOfEachRow) {
     }
 }
 
-TEST(Shell, WorkScreensOfTableBAtTheirPlaces) {
+TEST(Shell, CornerMarkUnderlineAndSeparatorOfEachLab) {
     struct Case {
         Deliverable d;
         int mark_x, mark_y, mark_colour;
@@ -290,7 +290,7 @@ TEST(Shell, ScoreLineShowsTheFourNumbersInTheirGaps) {
     }
 }
 
-TEST(Shell, ScoreUpdateSweepsTheRowsOfTableC) {
+TEST(Shell, ScoreUpdateSweepsEachLabsWorkArea) {
     struct Case {
         Deliverable d;
         int first_swept;          // with the rows down to the bottom
@@ -368,7 +368,7 @@ TEST(Shell, PlainCompletionIsLeftOnlyByTheReleaseKey) {
     }
 }
 
-TEST(Shell, CompletionSweepsOfTableD) {
+TEST(Shell, CompletionDelayAndSweepsOfEachLab) {
     struct Case {
         Deliverable d;
         int delay_ms;
