@@ -82,7 +82,7 @@ TEST(ShellSettings, TextsFitTheScreenAndUnderlinesEndUnderTheTitle) {
     }
 }
 
-TEST(ShellSettings, RowsOfOneLabAgreeWhereTheTablesSaySo) {
+TEST(ShellSettings, EditionsShareTheirLabsTextsAndEveryRowItsEnd) {
     const LabShellSettings& afc = shell_settings(Deliverable::afc_lab);
     const LabShellSettings& v22 = shell_settings(Deliverable::afc_lab_v22);
     EXPECT_EQ(afc.title_lines[1].text, v22.title_lines[1].text);
