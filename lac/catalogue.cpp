@@ -281,10 +281,6 @@ const LacForm& lac_form(int form) { return LAC_FORMS[form]; }
 
 int arrangement_slot(int form, int t) { return arrangement_slot_of(form, t); }
 
-LacTaskEntry lac_task_entry_by_slope_rule(int form, int arrangement) {
-    return slope_rule(form, arrangement);
-}
-
 LacTask lac_task_of_number(int t) {
     const LacTaskEntry& entry = LAC_TASK_CATALOGUE[t];
     LacTask task;
@@ -342,6 +338,7 @@ void draw_stability_task(platform::Pc& pc, LacTask& task) {
     constexpr int EXCLUDED[] = {13, 14, 16, 19, 22, 28};
     for (;;) {
         pc.gfx.set_colour(platform::CYAN);
+        pc.gfx.set_line(platform::LineStyle::Solid, 1);
         for (int y = 21; y <= 61; ++y) pc.gfx.draw_line(0, y, 629, y);
         int t = 0;
         do {

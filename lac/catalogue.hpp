@@ -87,12 +87,10 @@ struct LacTaskCatalogue {
     std::array<LacTaskEntry, TASK_COUNT + 1> entries;
     const LacTaskEntry& operator[](int t) const { return entries[t]; }
 };
+// The slopes and resonance corner of each row follow from its form and arrangement: the
+// first section falls with 20 m dB/decade; passing the corners in ascending frequency, each
+// first-order factor adds 20 e at its corner and the second-order factor -40.
 extern const LacTaskCatalogue LAC_TASK_CATALOGUE;
-
-// The slopes and resonance corner of a form with an arrangement: the first section falls
-// with 20 m dB/decade; passing the corners in ascending frequency, each first-order factor
-// adds 20 e at its corner and the second-order factor -40.
-LacTaskEntry lac_task_entry_by_slope_rule(int form, int arrangement);
 
 // A drawn task. Arrays are numbered from 1.
 struct LacTask {

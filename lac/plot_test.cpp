@@ -106,12 +106,7 @@ TEST(LacPlot, GridLabelsAndPhaseSymbol) {
     Framebuffer fb;
     draw_stability_plot_grid(fb);
     const auto drawn_at = [&](int x, int y, const char* text, int colour) {
-        Framebuffer alone;
-        alone.draw_text(x, y, text);
-        for (int py = y; py < y + 8; ++py)
-            for (int px = x; px < x + 8 * static_cast<int>(std::string_view(text).size()); ++px)
-                if (alone.index_at(0, px, py) != 0 && fb.index_at(0, px, py) != colour) return false;
-        return true;
+        return reference::text_drawn_at(fb, x, y, text, colour);
     };
     EXPECT_TRUE(drawn_at(612, 138, "w", LIGHT_GREY));
     EXPECT_TRUE(drawn_at(24, 187, "-40", LIGHT_GREY));

@@ -243,6 +243,15 @@ std::optional<bool> closed_loop_stable(const Form& form, double g, const TimeCon
 
 int TestPc::NoKeys::read_code() { throw std::logic_error("the engine read a key"); }
 
+bool text_drawn_at(const platform::Framebuffer& screen, int x, int y, const std::string& text, int colour) {
+    platform::Framebuffer alone(screen.mode());
+    alone.draw_text(x, y, text);
+    for (int py = 0; py < alone.height(); ++py)
+        for (int px = 0; px < alone.width(); ++px)
+            if (alone.index_at(0, px, py) != 0 && screen.index_at(0, px, py) != colour) return false;
+    return true;
+}
+
 LacTask draw_scripted_stability_task(const std::vector<std::pair<int, int>>& draws) {
     TestPc test;
     for (const auto& [n, value] : draws) test.rng.script(n, {value});

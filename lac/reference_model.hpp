@@ -5,6 +5,7 @@
 #include <complex>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -69,6 +70,9 @@ struct TestPc {
     platform::Pc pc{gfx, con, rng, out};
     explicit TestPc(std::uint64_t seed = 1) : rng(seed) {}
 };
+
+// Whether every pixel of a text drawn alone at (x, y) has the colour on the screen.
+bool text_drawn_at(const platform::Framebuffer& screen, int x, int y, const std::string& text, int colour);
 
 // A task drawn with these random values: t, then per try A, B, C (D) and the gain index
 // (each as the 0-based value the generator returns).

@@ -46,11 +46,7 @@ TEST(LacTypeset, FragmentsOfTheWorkedFormsStandWhereWritten) {
     EXPECT_TRUE(lac_form_fragments(60, 28, 94).empty());
 }
 
-bool text_drawn_at(const Framebuffer& fb, int x, int y, const std::string& text, int colour) {
-    for (const auto& [px, py] : ink_of_text(x, y, text))
-        if (fb.index_at(0, px, py) != colour) return false;
-    return true;
-}
+using reference::text_drawn_at;
 
 TEST(LacTypeset, WorkedFormsOnTheScreen) {
     Framebuffer fb;
