@@ -363,11 +363,13 @@ void draw_stability_task(platform::Pc& pc, LacTask& task) {
 bool lac_fits_screen(const LacTask& task) {
     const int n = task.corner_count;
     const std::array<int, 6>& s = task.slopes;
-    const int x_start = std::max(static_cast<int>(std::round(100 * std::log10(task.corner_frequencies[1]) + 230)), 20);
-    const int x_end = std::min(static_cast<int>(std::round(100 * std::log10(task.corner_frequencies[n]) + 330)), 620);
-    const int x_res = task.second_order
-                          ? static_cast<int>(std::round(100 * std::log10(task.resonance_frequency) + 260))
-                          : 0;
+    // Columns of a frequency with other offsets than the plot's 280.
+    const auto column = [](double w, int offset) {
+        return static_cast<int>(std::round(100 * std::log10(w) + offset));
+    };
+    const int x_start = std::max(column(task.corner_frequencies[1], 230), 20);
+    const int x_end = std::min(column(task.corner_frequencies[n], 330), 620);
+    const int x_res = task.second_order ? column(task.resonance_frequency, 260) : 0;
     double y = 150 - 20 * std::log10(task.K) + s[1] * (261.0 - x_start) / 100;
     double y_eff = y;
     bool fits = true, high = false, low = false;

@@ -18,10 +18,8 @@ TEST(LacCatalogue, TellingRowsComeOutOfTheSlopeRule) {
         int resonance_corner;
     };
     const Row rows[] = {
-        {1, 1, 1, {0, 20, 0, -20, -8}, 0},
-        {57, 12, 18, {0, 40, 20, -20, -60}, 0},
-        {178, 41, 2, {-40, -20, 0, -20, -8}, 0},
-        {234, 56, 1, {0, 20, 0, -40, -8}, 3},
+        {1, 1, 1, {0, 20, 0, -20, -8}, 0},         {57, 12, 18, {0, 40, 20, -20, -60}, 0},
+        {178, 41, 2, {-40, -20, 0, -20, -8}, 0},   {234, 56, 1, {0, 20, 0, -40, -8}, 3},
         {449, 93, 4, {-60, -20, -60, -40, -8}, 2},
     };
     for (const Row& row : rows) {
@@ -39,12 +37,11 @@ TEST(LacCatalogue, TaskRangesStartAndEndWhereTheTableSays) {
         int task, form, arrangement;
     };
     const Row rows[] = {
-        {1, 1, 1},     {3, 1, 3},     {4, 2, 1},     {30, 7, 6},    {31, 8, 7},    {47, 10, 22},
-        {48, 11, 23},  {71, 13, 28},  {72, 14, 1},   {93, 19, 4},   {94, 20, 7},   {131, 26, 28},
-        {132, 27, 1},  {142, 31, 4},  {143, 32, 7},  {175, 39, 17}, {176, 40, 1},  {205, 48, 3},
-        {206, 49, 11}, {233, 55, 18}, {234, 56, 1},  {303, 71, 6},  {304, 67, 1},  {318, 71, 6},
-        {319, 72, 1},  {341, 74, 4},  {342, 75, 1},  {411, 90, 6},  {412, 86, 1},  {426, 90, 6},
-        {427, 91, 1},  {441, 93, 1},  {449, 93, 4},
+        {1, 1, 1},    {3, 1, 3},     {4, 2, 1},    {30, 7, 6},   {31, 8, 7},    {47, 10, 22},  {48, 11, 23},
+        {71, 13, 28}, {72, 14, 1},   {93, 19, 4},  {94, 20, 7},  {131, 26, 28}, {132, 27, 1},  {142, 31, 4},
+        {143, 32, 7}, {175, 39, 17}, {176, 40, 1}, {205, 48, 3}, {206, 49, 11}, {233, 55, 18}, {234, 56, 1},
+        {303, 71, 6}, {304, 67, 1},  {318, 71, 6}, {319, 72, 1}, {341, 74, 4},  {342, 75, 1},  {411, 90, 6},
+        {412, 86, 1}, {426, 90, 6},  {427, 91, 1}, {441, 93, 1}, {449, 93, 4},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.task);
@@ -78,7 +75,8 @@ TEST(LacCatalogue, FormsAreTheFactorsOfTheirTransferFunctions) {
         std::set<int> with_corner{expected.second_order_t};
         for (const reference::Factor& factor : expected.factors) with_corner.insert(factor.t);
         for (int t = 1; t <= 4; ++t)
-            EXPECT_EQ(arrangement_slot(f, t), with_corner.count(t) ? reference::slot_of(f, t) : 0) << "T" << t;
+            EXPECT_EQ(arrangement_slot(f, t), with_corner.count(t) ? reference::slot_of(f, t) : 0)
+                << "T" << t;
     }
 }
 
@@ -220,7 +218,8 @@ TEST(LacDraw, StabilityTasksAreNeverExcludedOnesAndAlwaysFit) {
 
 TEST(LacDraw, ScriptedDrawGivesTheTaskOfItsValues) {
     // t - 3 = 69, A - 22 = 5, B - 8 = 12 (of 19), C - 1 = 12 (of 19), gain index - 1 = 13.
-    const LacTask task = reference::draw_scripted_stability_task({{339, 69}, {16, 5}, {19, 12}, {19, 12}, {37, 13}});
+    const LacTask task =
+        reference::draw_scripted_stability_task({{339, 69}, {16, 5}, {19, 12}, {19, 12}, {37, 13}});
     EXPECT_EQ(task.number, 72);
     EXPECT_EQ(task.form, 14);
     EXPECT_EQ(task.K, 2);
@@ -229,7 +228,7 @@ TEST(LacDraw, ScriptedDrawGivesTheTaskOfItsValues) {
     EXPECT_EQ(task.T[3], 0.05);
     EXPECT_EQ(task.T[4], NO_CORNER);
     EXPECT_EQ((std::array<int, 4>{task.corner_columns[1], task.corner_columns[2], task.corner_columns[3],
-                                   task.corner_count}),
+                                  task.corner_count}),
               (std::array<int, 4>{210, 310, 410, 3}));
     EXPECT_EQ(task.slopes, (std::array<int, 6>{0, -20, 0, -20, -40, NO_SECTION_SLOPE}));
 }
@@ -271,20 +270,25 @@ TEST(LacDraw, FitTestChecksItsFourConditions) {
     struct Case {
         const char* what;
         std::array<int, 6> slopes;
+        std::array<double, 4> corners;
         double K;
         bool fits;
     };
-    // Corners at 0.1, 1 and 10 (columns 180, 280, 380).
+    const std::array<double, 4> decades{0, 0.1, 1, 10};  // columns 180, 280, 380
     const Case cases[] = {
-        {"passes +9 and -19 dB, ends below -10 dB", {0, 0, -60, 20, -20, -8}, 100, true},
-        {"never above +9 dB", {0, 0, -60, 20, -20, -8}, 2, false},
-        {"never below -19 dB", {0, 0, -40, 0, -20, -8}, 100, false},
-        {"above +83 dB", {0, 0, 60, -80, -80, -8}, 100, false},
-        {"below -136 dB", {0, 0, -80, -80, -80, -8}, 100, false},
-        {"ends above -10 dB", {0, 0, -60, 20, 0, -8}, 100, false},
+        {"passes +9 and -19 dB, ends below -10 dB", {0, 0, -60, 20, -20, -8}, decades, 100, true},
+        {"never above +9 dB", {0, 0, -60, 20, -20, -8}, decades, 2, false},
+        {"never below -19 dB", {0, 0, -40, 0, -20, -8}, decades, 100, false},
+        {"above +83 dB", {0, 0, 60, -80, -80, -8}, decades, 100, false},
+        {"below -136 dB", {0, 0, -80, -80, -80, -8}, decades, 100, false},
+        {"ends above -10 dB", {0, 0, -60, 20, 0, -8}, decades, 100, false},
+        // Sampled from column 0, the start would be above +83 dB.
+        {"starts at column 20", {0, -40, -40, 0, -20, -8}, {0, 0.005, 1, 10}, 0.25, true},
+        // Sampled to column 640, the end would be below -136 dB.
+        {"ends at column 620", {0, 0, -40, -28, -80, -8}, {0, 0.1, 1, 1250}, 10, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(lac_fits_screen(fixture_task(c.slopes, {0, 0.1, 1, 10}, c.K)), c.fits) << c.what;
+        EXPECT_EQ(lac_fits_screen(fixture_task(c.slopes, c.corners, c.K)), c.fits) << c.what;
 }
 
 TEST(LacDraw, FitTestLiftsTheResonanceWindow) {

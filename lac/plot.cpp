@@ -50,9 +50,7 @@ double asymptotic_lac_at_column(const LacTask& task, int x) {
     return level;
 }
 
-double rounded_asymptotic_level(double level_db) {
-    return ZERO_DB_ROW - std::round(ZERO_DB_ROW - level_db);
-}
+double rounded_asymptotic_level(double level_db) { return ZERO_DB_ROW - std::round(ZERO_DB_ROW - level_db); }
 
 LacSamples compute_lac_samples(const LacTask& task) {
     LacSamples samples;
@@ -130,8 +128,7 @@ void sample_task_characteristics(Framebuffer& gfx, const LacTask& task, LacSampl
     }
 }
 
-void replot_chosen_lac(Framebuffer& gfx, const LacTask& task, const LacSamples& samples,
-                       bool asymptotic) {
+void replot_chosen_lac(Framebuffer& gfx, const LacTask& task, const LacSamples& samples, bool asymptotic) {
     gfx.set_fill(FillStyle::Solid, BLUE);
     gfx.fill_bar(15, 66, 626, 287);
     draw_stability_plot_grid(gfx);

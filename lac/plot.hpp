@@ -60,7 +60,6 @@ void draw_stability_plot_grid(Framebuffer& gfx);
 // and drawn: exact LAC light red, phase light green, asymptotic LAC white.
 void sample_task_characteristics(Framebuffer& gfx, const LacTask& task, LacSamples& samples);
 // The plot again with one LAC only (in light red) and the phase.
-void replot_chosen_lac(Framebuffer& gfx, const LacTask& task, const LacSamples& samples,
-                       bool asymptotic);
+void replot_chosen_lac(Framebuffer& gfx, const LacTask& task, const LacSamples& samples, bool asymptotic);
 
 }  // namespace lac

@@ -56,8 +56,9 @@ TEST(LacAsymptote, SectionsOfTheFirstOrderFactors) {
         int x;
         double db;
     };
-    for (const Point& p : {Point{20, lk + 52}, Point{210, lk + 14}, Point{211, lk + 14}, Point{310, lk + 14},
-                           Point{311, lk + 13.8}, Point{410, lk - 6}, Point{510, lk - 46}, Point{620, lk - 90}})
+    for (const Point& p :
+         {Point{20, lk + 52}, Point{210, lk + 14}, Point{211, lk + 14}, Point{310, lk + 14},
+          Point{311, lk + 13.8}, Point{410, lk - 6}, Point{510, lk - 46}, Point{620, lk - 90}})
         EXPECT_NEAR(asymptotic_lac_at_column(task, p.x), p.db, 1e-9) << p.x;
     // Columns off the plot follow the outer sections.
     EXPECT_NEAR(asymptotic_lac_at_column(task, -100), lk + 76, 1e-9);
@@ -116,7 +117,7 @@ TEST(LacPlot, GridLabelsAndPhaseSymbol) {
     EXPECT_TRUE(drawn_at(38, 68, "L", LIGHT_RED));
     EXPECT_EQ(fb.index_at(0, 607, 278), LIGHT_GREEN);  // psi
     EXPECT_EQ(fb.colour(), LIGHT_RED);
-    for (int y : {90, 110, 270}) EXPECT_EQ(fb.index_at(0, 52, y), LIGHT_GREY) << y;  // L ticks
+    for (int y : {90, 110, 270}) EXPECT_EQ(fb.index_at(0, 52, y), LIGHT_GREY) << y;   // L ticks
     for (int y : {70, 110, 270}) EXPECT_EQ(fb.index_at(0, 592, y), LIGHT_GREY) << y;  // phase ticks
     for (int x : {80, 580}) EXPECT_EQ(fb.index_at(0, x, 152), LIGHT_GREY) << x;       // decades
 }
@@ -159,7 +160,11 @@ TEST(LacPlot, CurvesAndGridStandOnTheirRows) {
         const int shown_white = row_inside_plot(white) ? fb.index_at(0, x, white) : -1;
         EXPECT_EQ(shown_white, row_inside_plot(white) ? WHITE : -1) << x;
         EXPECT_EQ(shown_green, !row_inside_plot(green) ? -1 : green == white ? WHITE : LIGHT_GREEN) << x;
-        EXPECT_EQ(shown_red, !row_inside_plot(red) ? -1 : red == white ? WHITE : red == green ? LIGHT_GREEN : LIGHT_RED) << x;
+        EXPECT_EQ(shown_red, !row_inside_plot(red) ? -1
+                             : red == white        ? WHITE
+                             : red == green        ? LIGHT_GREEN
+                                                   : LIGHT_RED)
+            << x;
     }
     EXPECT_EQ(count_colour(fb, WHITE, 20, 0, 620, 67) + count_colour(fb, WHITE, 20, 286, 620, 349), 0);
 }

@@ -27,7 +27,8 @@ void draw_task_sheet(Framebuffer& gfx, const LacTask& task) {
 }
 
 // A copy of a screen area magnified `scale` times.
-void write_zoomed(const Framebuffer& screen, int x1, int y1, int x2, int y2, int scale, const std::string& name) {
+void write_zoomed(const Framebuffer& screen, int x1, int y1, int x2, int y2, int scale,
+                  const std::string& name) {
     Framebuffer zoomed(Mode{(x2 - x1 + 1) * scale, (y2 - y1 + 1) * scale, 1, 1.0});
     zoomed.set_background_colour(screen.background_colour());
     for (int y = y1; y <= y2; ++y)

@@ -21,8 +21,7 @@ bool falls_through_zero(const Levels& level, int i) {
 
 // The second boundary test of one LAC: it falls to 0 dB within 3.01 degrees of -180, or
 // the gain and the phase cross in one pair (a coincidence).
-void second_boundary_test(const LacSamples& samples, const Levels& level, bool& boundary,
-                          bool& coincidence) {
+void second_boundary_test(const LacSamples& samples, const Levels& level, bool& boundary, bool& coincidence) {
     for (int i = 1; i <= PAIR_COUNT; ++i) {
         const bool meets_zero = level[i] * level[i + 1] <= 0;
         if (meets_zero && !(level[i] < 0 && level[i + 1] > 0) &&
@@ -98,7 +97,8 @@ void set_stabilising_directions(StabilityFindings& f, const LacSamples& samples,
     // and 10 dB beyond the last critical gain.
     const auto any_stable = [&](const std::vector<double>& bounds, double beyond) {
         for (std::size_t i = 0; i < bounds.size(); ++i) {
-            const double g = i + 1 < bounds.size() ? std::sqrt(bounds[i] * bounds[i + 1]) : bounds[i] * beyond;
+            const double g =
+                i + 1 < bounds.size() ? std::sqrt(bounds[i] * bounds[i + 1]) : bounds[i] * beyond;
             if (closed_loop_stable_at_gain(samples, K, g)) return true;
         }
         return false;

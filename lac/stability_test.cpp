@@ -68,7 +68,8 @@ TEST(LacStability, VerdictFromTheLevelsAtPhaseCrossovers) {
         int verdict;
     };
     for (const Case& c : {Case{0.5, 1}, Case{1, 2}, Case{3, 2}, Case{3.5, 0}}) {
-        const StabilityFindings f = analyse_stability(make_samples(constant(-10), constant(-10 + c.gap), phase), 1);
+        const StabilityFindings f =
+            analyse_stability(make_samples(constant(-10), constant(-10 + c.gap), phase), 1);
         EXPECT_EQ(f.asymptotic_verdict, c.verdict) << c.gap;
     }
 }
@@ -83,8 +84,8 @@ TEST(LacStability, VerdictFromThePhaseMargins) {
         int verdict;
     };
     for (const Case& c : {Case{200, 2, 1}, Case{170, 5, 2}, Case{150, 7, 0}}) {
-        const StabilityFindings f =
-            analyse_stability(make_samples(falling_through(200), falling_through(c.asymptotic_crossing), phase), 1);
+        const StabilityFindings f = analyse_stability(
+            make_samples(falling_through(200), falling_through(c.asymptotic_crossing), phase), 1);
         EXPECT_NEAR(f.phase_margin_exact, 2, 1e-9);
         EXPECT_NEAR(f.phase_margin_asymptotic, c.asymptotic_margin, 1e-9);
         EXPECT_EQ(f.asymptotic_verdict, c.verdict) << c.asymptotic_crossing;
@@ -136,7 +137,8 @@ TEST(LacStability, SeveralGainCrossovers) {
         if (k < 400) return 5.0;
         return -5.0;
     };
-    const auto phase_with = [](double at100, double at200, double at300, double at350, double at400) -> Curve {
+    const auto phase_with = [](double at100, double at200, double at300, double at350,
+                               double at400) -> Curve {
         return [=](int k) {
             const double m = k < 150 ? at100 : k < 250 ? at200 : k < 325 ? at300 : k < 375 ? at350 : at400;
             return m - 180;
@@ -154,7 +156,8 @@ TEST(LacStability, SeveralGainCrossovers) {
         {"a later rise below -180 freezes it too", phase_with(40, 30, 20, -5, -10), 20},
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(analyse_stability(make_samples(level, c.phase), 1).phase_margin_exact, c.margin) << c.what;
+        EXPECT_DOUBLE_EQ(analyse_stability(make_samples(level, c.phase), 1).phase_margin_exact, c.margin)
+            << c.what;
 }
 
 TEST(LacStability, BoundaryByMarginsAndByCoincidence) {
@@ -224,7 +227,9 @@ LacTask plain_stable_task() {  // task 72, K = 2, T = 5, 0.5, 0.05
     return reference::draw_scripted_stability_task({{339, 69}, {16, 5}, {19, 12}, {19, 12}, {37, 13}});
 }
 
-reference::Form model_of(const LacTask& task) { return reference::parse_form(reference::form_text(task.form)); }
+reference::Form model_of(const LacTask& task) {
+    return reference::parse_form(reference::form_text(task.form));
+}
 
 // The gain at which the closed loop changes stability between gains a and b, by bisection.
 double stability_limit(const LacTask& task, double a, double b) {
@@ -288,7 +293,9 @@ TEST(LacStabilityFixture, TaskThatNoGainStabilisesAnswersNoToBoth) {
     EXPECT_FALSE(f.lowering_stabilises);
     const reference::Form model = model_of(task);
     for (double db = -120; db <= 120; db += 0.5)
-        EXPECT_FALSE(reference::closed_loop_stable(model, task.K * std::pow(10, db / 20), task.T).value_or(false)) << db;
+        EXPECT_FALSE(
+            reference::closed_loop_stable(model, task.K * std::pow(10, db / 20), task.T).value_or(false))
+            << db;
 }
 
 // Drawn tasks against the closed loop's characteristic polynomial.
@@ -311,8 +318,9 @@ TEST(LacStabilitySweep, FindingsAgreeWithTheHurwitzCriterion) {
         for (double lg = -7; lg <= 8; lg += 0.005) {
             const double w = std::pow(10, lg), before = std::pow(10, lg - 0.005);
             const double column = 100 * lg + 280;
-            const bool phase_crossing = std::floor((reference::open_loop_phase(model, task.T, w) + 180) / 360) !=
-                                        std::floor((reference::open_loop_phase(model, task.T, before) + 180) / 360);
+            const bool phase_crossing =
+                std::floor((reference::open_loop_phase(model, task.T, w) + 180) / 360) !=
+                std::floor((reference::open_loop_phase(model, task.T, before) + 180) / 360);
             const bool gain_crossing = (reference::open_loop_level(model, task.K, task.T, w) > 0) !=
                                        (reference::open_loop_level(model, task.K, task.T, before) > 0);
             if ((phase_crossing || gain_crossing) && (column < 21 || column > 619)) outside = true;
@@ -331,9 +339,9 @@ TEST(LacStabilitySweep, FindingsAgreeWithTheHurwitzCriterion) {
         EXPECT_EQ(f.stable, stable_at(0));
         // At each critical gain the number of unstable roots changes, within 2.3 dB.
         for (double k : f.critical_gains) {
-            const bool has_pair = std::count_if(f.critical_gains.begin(), f.critical_gains.end(), [k](double other) {
-                                      return std::abs(20 * std::log10(other / k)) < 0.5;
-                                  }) > 1;
+            const bool has_pair =
+                std::count_if(f.critical_gains.begin(), f.critical_gains.end(),
+                              [k](double other) { return std::abs(20 * std::log10(other / k)) < 0.5; }) > 1;
             if (has_pair) {
                 ++paired;
                 continue;
@@ -374,9 +382,13 @@ TEST(LacStabilitySweep, FindingsAgreeWithTheHurwitzCriterion) {
             EXPECT_EQ(f.lowering_stabilises, down);
         }
     }
-    std::printf("%d draws: %d checked, %d with a crossover at or beyond the plot's edge, %d within 1.5 dB "
-                "of the stability boundary; %d critical gains checked, %d in pairs at one level\n",
-                DRAWS, checked, edge, near_boundary, gains, paired);
+    RecordProperty("checked", checked);
+    RecordProperty("edge", edge);
+    RecordProperty("near_boundary", near_boundary);
+    std::printf(
+        "%d draws: %d checked, %d with a crossover at or beyond the plot's edge, %d within 1.5 dB "
+        "of the stability boundary; %d critical gains checked, %d in pairs at one level\n",
+        DRAWS, checked, edge, near_boundary, gains, paired);
     EXPECT_GT(checked, DRAWS * 9 / 10);
 }
 

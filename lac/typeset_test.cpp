@@ -31,8 +31,13 @@ Ink ink_of_text(int x, int y, const std::string& text) {
 TEST(LacTypeset, FragmentsOfTheWorkedFormsStandWhereWritten) {
     const std::vector<TextFragment> form1 = lac_form_fragments(100, 200, 1);
     const std::vector<std::tuple<int, int, std::string>> expected1{
-        {100, 200, "K"},          {110, 200, "(T р+1)"},           {124, 204, "1"},
-        {100, 220, "(T р+1)(T р+1)"}, {114, 224, "2      3"}, {98, 206, std::string(14, '_')}};
+        {100, 200, "K"},
+        {110, 200, "(T р+1)"},
+        {124, 204, "1"},
+        {100, 220, "(T р+1)(T р+1)"},
+        {114, 224, "2      3"},
+        {98, 206, std::string(14, '_')},
+    };
     ASSERT_EQ(form1.size(), expected1.size());
     for (std::size_t i = 0; i < form1.size(); ++i)
         EXPECT_EQ(std::tie(form1[i].x, form1[i].y, form1[i].text), expected1[i]) << i;
@@ -57,7 +62,8 @@ TEST(LacTypeset, WorkedFormsOnTheScreen) {
     EXPECT_TRUE(text_drawn_at(fb, 60, 48, "(T р+1)(T р+1)", YELLOW));
     EXPECT_TRUE(text_drawn_at(fb, 74, 52, "2      3", YELLOW));
     // The bar: 14 underscores from x 58, one unbroken line on the cell's bottom row.
-    for (int x = 50; x < 190; ++x) EXPECT_EQ(fb.index_at(0, x, 41), x >= 58 && x < 58 + 14 * 8 ? YELLOW : 0) << x;
+    for (int x = 50; x < 190; ++x)
+        EXPECT_EQ(fb.index_at(0, x, 41), x >= 58 && x < 58 + 14 * 8 ? YELLOW : 0) << x;
     Framebuffer f93;
     typeset_lac_transfer_function(f93, 60, 28, 93, YELLOW);
     EXPECT_TRUE(text_drawn_at(f93, 124, 24, "2", YELLOW));
@@ -126,8 +132,10 @@ std::string read_back(int form) {
         if (dy == 20) text += '/';
         for (const Row& row : rows[dy])
             for (const Cell& c : row.cells) {
-                if (c.base == U'р') text += 'p';
-                else if (c.base != U' ') text += static_cast<char>(c.base);
+                if (c.base == U'р')
+                    text += 'p';
+                else if (c.base != U' ')
+                    text += static_cast<char>(c.base);
                 text += c.sub;
                 for (char e : c.sup) text += e == '2' ? "²" : "³";
             }
@@ -164,7 +172,8 @@ TEST(LacTypeset, EveryFractionFitsTheHeaderBandWithoutOverlaps) {
         EXPECT_EQ(fb.colour(), YELLOW);
         const Ink all = ink_of(fb);
         std::size_t separate = 0;
-        for (const TextFragment& f : lac_form_fragments(60, 28, form)) separate += ink_of_text(f.x, f.y, f.text).size();
+        for (const TextFragment& f : lac_form_fragments(60, 28, form))
+            separate += ink_of_text(f.x, f.y, f.text).size();
         EXPECT_EQ(all.size(), separate) << "fragments overlap";
         // The bar is longer than both rows; everything stands in the band, left of "K=".
         int bar_end = 0;
@@ -190,15 +199,16 @@ TEST(LacTypeset, FormOutsideTheCatalogueOnlySetsTheColour) {
 }
 
 TEST(LacHeader, ValuesAreCutToSixCharacters) {
-    const std::pair<double, const char*> cases[] = {
-        {0.0008, "0.0008"}, {12.5, "12.500"}, {200, "200.00"}, {10000, "10000."}, {125, "125.00"},
-        {2, "2.0000"},      {0.00008, "0.0001"}, {0.025, "0.0250"}};
+    const std::pair<double, const char*> cases[] = {{0.0008, "0.0008"},  {12.5, "12.500"}, {200, "200.00"},
+                                                    {10000, "10000."},   {125, "125.00"},  {2, "2.0000"},
+                                                    {0.00008, "0.0001"}, {0.025, "0.0250"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(format_header_value(value), text) << value;
 }
 
 TEST(LacHeader, ShowsTheTaskValuesAtTheirPlaces) {
     // Task 72: K = 2, T = 5, 0.5, 0.05, three corners.
-    const LacTask task = reference::draw_scripted_stability_task({{339, 69}, {16, 5}, {19, 12}, {19, 12}, {37, 13}});
+    const LacTask task =
+        reference::draw_scripted_stability_task({{339, 69}, {16, 5}, {19, 12}, {19, 12}, {37, 13}});
     Framebuffer fb;
     show_lac_task_header(fb, task);
     EXPECT_TRUE(text_drawn_at(fb, 320, 24, "Значения параметров:", BLUE));
