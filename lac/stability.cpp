@@ -77,10 +77,11 @@ bool closed_loop_stable_at_gain(const LacSamples& samples, double K, double g) {
     // The integrators turn the phase from 0 to its start at w -> 0, where the LAC is high.
     int crossings = phase_band(samples.phase[1]) - phase_band(0);
     for (int i = 1; i <= PAIR_COUNT; ++i) {
-        const int step = phase_band(samples.phase[i + 1]) - phase_band(samples.phase[i]);
-        if (step == 0) continue;
-        const int c = std::abs(margin_at(samples, i)) <= std::abs(margin_at(samples, i + 1)) ? i : i + 1;
-        if (samples.exact_level[c] + shift > 0) crossings += step;
+        const int before = phase_band(samples.phase[i]), after = phase_band(samples.phase[i + 1]);
+        if (before == after) continue;
+        const double line = -180 + 360.0 * std::max(before, after);
+        const int c = std::abs(samples.phase[i] - line) <= std::abs(samples.phase[i + 1] - line) ? i : i + 1;
+        if (samples.exact_level[c] + shift > 0) crossings += after - before;
     }
     return crossings == 0;
 }
