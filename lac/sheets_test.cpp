@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "kit/shell.hpp"
 #include "lac/reference_model.hpp"
 #include "lac/plot.hpp"
 #include "lac/typeset.hpp"
@@ -14,8 +15,9 @@ namespace {
 
 using namespace platform;
 
-// The stability lab's panel around the plot, the header and the plot of a drawn task.
+// The stability lab's work screen and panel with the header and the plot of a drawn task.
 void draw_task_sheet(Framebuffer& gfx, const LacTask& task) {
+    kit::draw_work_screen(gfx, kit::shell_settings(kit::Deliverable::stability_lab));
     gfx.set_fill(FillStyle::Solid, BLUE);
     gfx.fill_bar(10, 62, 630, 324);
     gfx.set_colour(WHITE);
@@ -53,7 +55,6 @@ TEST(LacSheets, DrawnTasks) {
     }
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         Framebuffer screen;
-        screen.set_background_colour(CYAN);
         draw_task_sheet(screen, tasks[i]);
         const std::string name = "lac_task_" + std::to_string(i + 1) + "_" + std::to_string(tasks[i].number);
         ASSERT_TRUE(write_png(screen, screenshot_path(name + ".png")));
