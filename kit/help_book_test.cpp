@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/screen_check.hpp"
 #include "platform/headless.hpp"
 
 namespace kit {
@@ -14,6 +15,10 @@ namespace {
 using platform::Framebuffer;
 using platform::HeadlessRun;
 using platform::Pc;
+using testing::count_colour;
+using testing::page_copy;
+using testing::page_unchanged;
+using testing::region_is;
 namespace key = platform::key;
 
 // A screen with every pixel differing from its neighbours, so that a restore that is off by
@@ -21,11 +26,6 @@ namespace key = platform::key;
 void fill_with_pattern(Framebuffer& gfx) {
     for (int y = 0; y < gfx.height(); ++y)
         for (int x = 0; x < gfx.width(); ++x) gfx.set_pixel(x, y, (x * 7 + y * 3 + x / 5) % 16);
-}
-
-std::vector<std::uint8_t> page_pixels(const Framebuffer& gfx) {
-    const std::uint8_t* data = gfx.page_data(0);
-    return {data, data + gfx.width() * gfx.height()};
 }
 
 // A key of the script: a plain code, or the second code of an extended key.
@@ -43,7 +43,7 @@ struct PagerCase {
     friend void PrintTo(const PagerCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class Pager : public testing::TestWithParam<PagerCase> {};
+class Pager : public ::testing::TestWithParam<PagerCase> {};
 
 TEST_P(Pager, DrawsThePagesTheKeysAskFor) {
     const PagerCase& c = GetParam();
@@ -62,7 +62,7 @@ TEST_P(Pager, DrawsThePagesTheKeysAskFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, Pager,
-    testing::Values(
+    ::testing::Values(
         PagerCase{"OpensAtTheStartPage", 6, 3, {}, {3}},
         PagerCase{"PgUpOnTheFirstPageDoesNothing", 6, 1, {PGUP, PGUP}, {1}},
         PagerCase{"PgDnOnTheLastPageDoesNothing", 6, 6, {PGDN, PGDN, PGUP}, {6, 5}},
@@ -73,13 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
         PagerCase{"OtherKeysAreIgnored", 6, 2,
                   {{true, key::F1}, {true, key::UP}, {false, key::ESC}, {false, 'i'}, {false, ' '}}, {2}},
         PagerCase{"ASinglePageOnlyCloses", 1, 1, {PGDN, PGUP}, {1}}),
-    [](const testing::TestParamInfo<PagerCase>& param) { return std::string(param.param.name); });
+    [](const ::testing::TestParamInfo<PagerCase>& param) { return std::string(param.param.name); });
 
 TEST(Pager, PutsTheScreenUnderThePanelBackPixelForPixel) {
     std::vector<std::uint8_t> before;
     HeadlessRun run([&](Pc& pc) {
         fill_with_pattern(pc.gfx);
-        before = page_pixels(pc.gfx);
+        before = page_copy(pc.gfx);
         show_help_pages(pc, 2, 1, [](Framebuffer& gfx, int page) {
             draw_panel_frame(gfx, {HELP_FOOTER_LEFT, HELP_FOOTER_RIGHT});
             gfx.set_fill(platform::FillStyle::Solid, page == 1 ? platform::RED : platform::GREEN);
@@ -92,58 +92,41 @@ TEST(Pager, PutsTheScreenUnderThePanelBackPixelForPixel) {
     EXPECT_EQ(run.screen().pixel(PANEL_RECT.x2, PANEL_RECT.y2), platform::GREEN);
     run.press(key::ENTER).until_idle();
     ASSERT_TRUE(run.finished());
-    EXPECT_TRUE(page_pixels(run.screen()) == before);
+    EXPECT_TRUE(page_unchanged(run.screen(), before));
 }
 
 TEST(PanelFrame, CoversThePanelWithTheFrameAndTheHatchedFooter) {
     Framebuffer gfx;
     fill_with_pattern(gfx);
-    const std::vector<std::uint8_t> before = page_pixels(gfx);
+    const Framebuffer before = gfx;
     draw_panel_frame(gfx, {HELP_FOOTER_LEFT, HELP_FOOTER_RIGHT});
 
     // Nothing outside the panel changes.
-    const std::vector<std::uint8_t> after = page_pixels(gfx);
-    for (int y = 0; y < gfx.height(); ++y)
-        for (int x = 0; x < gfx.width(); ++x) {
-            const bool inside = x >= PANEL_RECT.x1 && x <= PANEL_RECT.x2 && y >= PANEL_RECT.y1 && y <= PANEL_RECT.y2;
-            const std::size_t i = static_cast<std::size_t>(y * gfx.width() + x);
-            if (!inside) {
-                ASSERT_EQ(after[i], before[i]) << x << "," << y;
-            }
-        }
-    // Blue panel edge, the light-cyan frame three pixels thick around (85,44)-(565,306).
-    EXPECT_EQ(gfx.pixel(83, 42), platform::BLUE);
-    EXPECT_EQ(gfx.pixel(567, 308), platform::BLUE);
-    for (int d : {-1, 0, 1}) {
-        EXPECT_EQ(gfx.pixel(85 + d, 150), platform::LIGHT_CYAN);
-        EXPECT_EQ(gfx.pixel(565 + d, 150), platform::LIGHT_CYAN);
-        EXPECT_EQ(gfx.pixel(300, 44 + d), platform::LIGHT_CYAN);
-        EXPECT_EQ(gfx.pixel(300, 306 + d), platform::LIGHT_CYAN);
-    }
-    EXPECT_EQ(gfx.pixel(87, 150), platform::BLUE);
-    EXPECT_EQ(gfx.pixel(300, 47), platform::BLUE);
-    // The footer strip (87,294)-(563,304) is hatched: blue and background pixels.
-    int blue = 0, background = 0, yellow = 0;
-    for (int y = 294; y <= 304; ++y)
-        for (int x = 87; x <= 563; ++x) {
-            const int c = gfx.pixel(x, y);
-            blue += c == platform::BLUE;
-            background += c == platform::BLACK;
-            yellow += c == platform::YELLOW;
-        }
+    auto outside_of_panel = [](Framebuffer screen) {
+        screen.set_fill(platform::FillStyle::Solid, platform::BLACK);
+        screen.fill_bar(PANEL_RECT.x1, PANEL_RECT.y1, PANEL_RECT.x2, PANEL_RECT.y2);
+        return page_copy(screen);
+    };
+    EXPECT_TRUE(outside_of_panel(gfx) == outside_of_panel(before));
+
+    // A blue panel with the light-cyan frame (85,44)-(565,306) three pixels thick.
+    EXPECT_TRUE(region_is(gfx, 83, 42, 567, 42, platform::BLUE));
+    EXPECT_TRUE(region_is(gfx, 83, 308, 567, 308, platform::BLUE));
+    EXPECT_TRUE(region_is(gfx, 84, 44, 86, 306, platform::LIGHT_CYAN));
+    EXPECT_TRUE(region_is(gfx, 564, 44, 566, 306, platform::LIGHT_CYAN));
+    EXPECT_TRUE(region_is(gfx, 85, 43, 565, 45, platform::LIGHT_CYAN));
+    EXPECT_TRUE(region_is(gfx, 85, 305, 565, 307, platform::LIGHT_CYAN));
+    EXPECT_TRUE(region_is(gfx, 87, 46, 563, 293, platform::BLUE));
+    // The footer strip (87,294)-(563,304) is hatched in blue on the background, with the
+    // footer texts in yellow on row 296: "HELP." from x 93, ""Enter"-выход" from x 437.
+    const int blue = count_colour(gfx, 87, 294, 563, 304, platform::BLUE);
+    const int background = count_colour(gfx, 87, 294, 563, 304, platform::BLACK);
     EXPECT_GT(blue, 1000);
     EXPECT_GT(background, 1000);
-    EXPECT_EQ(blue + background + yellow, 477 * 11);
-    // The footer texts in yellow on row 296: "HELP." from x 93, ""Enter"-выход" from x 437.
-    auto yellow_in = [&](int x1, int x2) {
-        for (int y = 296; y < 304; ++y)
-            for (int x = x1; x <= x2; ++x)
-                if (gfx.pixel(x, y) == platform::YELLOW) return true;
-        return false;
-    };
-    EXPECT_TRUE(yellow_in(93, 132));
-    EXPECT_TRUE(yellow_in(437, 540));
-    EXPECT_FALSE(yellow_in(140, 430));
+    EXPECT_EQ(blue + background + count_colour(gfx, 87, 294, 563, 304, platform::YELLOW), 477 * 11);
+    EXPECT_GT(count_colour(gfx, 93, 296, 132, 303, platform::YELLOW), 0);
+    EXPECT_GT(count_colour(gfx, 437, 296, 540, 303, platform::YELLOW), 0);
+    EXPECT_EQ(count_colour(gfx, 140, 294, 430, 304, platform::YELLOW), 0);
 }
 
 TEST(HelpBook, APageShowsItsLinesFromBoundaryToBoundary) {
@@ -158,7 +141,7 @@ TEST(HelpBook, APageShowsItsLinesFromBoundaryToBoundary) {
     expected.set_colour(platform::WHITE);
     expected.draw_text(88, 56, "four");  // the shared (empty) line 3 takes the first row
     expected.draw_text(88, 64, "five");
-    EXPECT_TRUE(page_pixels(drawn) == page_pixels(expected));
+    EXPECT_TRUE(page_unchanged(drawn, page_copy(expected)));
 }
 
 }  // namespace

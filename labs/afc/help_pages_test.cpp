@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/screen_check.hpp"
 #include "platform/cp866.hpp"
 #include "platform/headless.hpp"
 #include "platform/png.hpp"
@@ -33,11 +34,6 @@ char cell(int page, int row, int column) {
 }
 
 int rows_of(int page) { return HELP_BOOK.last_line(page) - HELP_BOOK.first_line(page) + 1; }
-
-std::vector<std::uint8_t> page_pixels(const Framebuffer& gfx) {
-    const std::uint8_t* data = gfx.page_data(0);
-    return {data, data + gfx.width() * gfx.height()};
-}
 
 TEST(HelpText, HasSixPagesOverItsLinesWithEmptyBoundaryLines) {
     EXPECT_EQ(HELP_BOOK.line_count(), 139);
@@ -238,18 +234,18 @@ TEST(HelpPager, OpensAtTheStartPageAndPagesWithinTheBook) {
         std::vector<std::uint8_t> before;
         HeadlessRun run([&](Pc& pc) {
             draw_work_screen_stand_in(pc.gfx);
-            before = page_pixels(pc.gfx);
+            before = kit::testing::page_copy(pc.gfx);
             show_help_pages(pc, c.start_page);
             return 0;
         });
         for (int k : c.keys) run.press_extended(k);
         run.until_idle();
         SCOPED_TRACE("start page " + std::to_string(c.start_page));
-        EXPECT_TRUE(page_pixels(run.screen()) == page_pixels(expected_page(c.page_shown)))
+        EXPECT_TRUE(kit::testing::page_unchanged(run.screen(), kit::testing::page_copy(expected_page(c.page_shown))))
             << "expected page " << c.page_shown;
         run.press(key::ENTER).until_idle();
         ASSERT_TRUE(run.finished());
-        EXPECT_TRUE(page_pixels(run.screen()) == before) << "the screen under the panel is not restored";
+        EXPECT_TRUE(kit::testing::page_unchanged(run.screen(), before)) << "the screen under the panel is not restored";
     }
 }
 
