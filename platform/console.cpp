@@ -1,6 +1,6 @@
 #include "platform/console.hpp"
 
-#include <cassert>
+#include <stdexcept>
 
 namespace platform {
 
@@ -17,7 +17,7 @@ bool KeyBuffer::push_extended(int second) {
 }
 
 int KeyBuffer::pop_code() {
-    assert(!keys_.empty());
+    if (keys_.empty()) throw std::logic_error("a key code read from an empty type-ahead buffer");
     const Key front = keys_.front();
     if (front.extended() && !first_code_taken_) {
         first_code_taken_ = true;

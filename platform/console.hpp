@@ -34,7 +34,7 @@ public:
     bool push_extended(int second);   // an extended key
     bool empty() const { return keys_.empty(); }
     std::size_t size() const { return keys_.size(); }
-    int pop_code();                   // the next code; the buffer must not be empty
+    int pop_code();                   // the next code; std::logic_error when empty
     void clear();
 
 private:

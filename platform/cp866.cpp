@@ -102,6 +102,9 @@ std::string cp866(std::string_view utf8) {
                 throw std::invalid_argument("malformed UTF-8 in text \"" + std::string(utf8) + "\"");
             cp = (cp << 6) | (next & 0x3Fu);
         }
+        static constexpr char32_t SHORTEST[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < SHORTEST[length])
+            throw std::invalid_argument("overlong UTF-8 in text \"" + std::string(utf8) + "\"");
         const int code = unicode_to_cp866(cp);
         if (code < 0)
             throw std::invalid_argument("character " + describe(cp) +

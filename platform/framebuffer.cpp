@@ -19,6 +19,7 @@ constexpr std::array<std::uint32_t, 16> RGB = {
 
 constexpr Pattern8x8 SLASH_PATTERN = {0x03, 0x06, 0x0C, 0x18, 0x30, 0x60, 0xC0, 0x81};
 
+constexpr int MAX_TEXT_SIZE = 10;
 constexpr int DASH_ON = 6;
 constexpr int DASH_PERIOD = 10;
 
@@ -32,15 +33,26 @@ double normalise_degrees(double a) {
     return a < 0 ? a + 360.0 : a;
 }
 
+// One glyph row at size n from `line` on: the pixels of set bits take `ink`, the rest stay.
+void put_glyph_row(std::uint8_t* line, unsigned bits, int n, std::uint8_t ink) {
+    if (n == 1) {  // the common size, kept apart so that it compiles to plain byte stores
+        for (int col = 0; col < 8; ++col)
+            if (bits & (0x80u >> col)) line[col] = ink;
+        return;
+    }
+    for (int col = 0; col < 8; ++col)
+        if (bits & (0x80u >> col)) std::fill_n(line + col * n, n, ink);
+}
+
 }  // namespace
 
 std::uint32_t colour_rgb(int colour) { return RGB[static_cast<std::size_t>(clamp_colour(colour))]; }
 
 Framebuffer::Framebuffer(Mode mode)
     : mode_(mode),
-      pages_(static_cast<std::size_t>(mode.pages),
-             std::vector<std::uint8_t>(static_cast<std::size_t>(mode.width * mode.height), 0)),
-      viewport_{0, 0, mode.width - 1, mode.height - 1, true} {
+      pixels_(static_cast<std::size_t>(mode.pages) * static_cast<std::size_t>(mode.width * mode.height), 0),
+      viewport_{0, 0, mode.width - 1, mode.height - 1, true},
+      clip_{0, 0, mode.width - 1, mode.height - 1} {
     for (std::size_t c = 0; c < 256; ++c)
         for (std::size_t r = 0; r < 8; ++r) glyphs_[c][r] = font_data::BITMAP_8X8[c][r];
 }
@@ -53,18 +65,17 @@ void Framebuffer::set_visible_page(int page) {
     if (page >= 0 && page < mode_.pages) visible_page_ = page;
 }
 
-void Framebuffer::clear_page() {
-    auto& p = pages_[static_cast<std::size_t>(drawing_page_)];
-    std::fill(p.begin(), p.end(), std::uint8_t{0});
+std::size_t Framebuffer::page_size() const {
+    return static_cast<std::size_t>(mode_.width) * static_cast<std::size_t>(mode_.height);
 }
+
+void Framebuffer::clear_page() { std::fill_n(row(0), page_size(), std::uint8_t{0}); }
 
 void Framebuffer::clear_viewport() {
     const int x1 = std::max(viewport_.x1, 0), x2 = std::min(viewport_.x2, max_x());
     const int y1 = std::max(viewport_.y1, 0), y2 = std::min(viewport_.y2, max_y());
     if (x1 > x2) return;
-    auto& p = pages_[static_cast<std::size_t>(drawing_page_)];
-    for (int y = y1; y <= y2; ++y)
-        std::fill_n(p.begin() + y * mode_.width + x1, x2 - x1 + 1, std::uint8_t{0});
+    for (int y = y1; y <= y2; ++y) std::fill_n(row(y) + x1, x2 - x1 + 1, std::uint8_t{0});
 }
 
 void Framebuffer::set_background_colour(int colour) { background_ = clamp_colour(colour); }
@@ -90,11 +101,18 @@ void Framebuffer::set_user_pattern(const Pattern8x8& pattern, int colour) {
 
 void Framebuffer::set_viewport(int x1, int y1, int x2, int y2, bool clip) {
     viewport_ = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), clip};
+    clip_ = {0, 0, max_x(), max_y()};
+    if (clip) {
+        clip_.x1 = std::max(clip_.x1, viewport_.x1);
+        clip_.y1 = std::max(clip_.y1, viewport_.y1);
+        clip_.x2 = std::min(clip_.x2, viewport_.x2);
+        clip_.y2 = std::min(clip_.y2, viewport_.y2);
+    }
 }
 
 void Framebuffer::set_text_style(Font font, int size) {
     font_ = font;
-    text_size_ = std::clamp(size, 1, 10);
+    text_size_ = std::clamp(size, 1, MAX_TEXT_SIZE);
 }
 
 void Framebuffer::set_justification(HJust h, VJust v) {
@@ -104,14 +122,21 @@ void Framebuffer::set_justification(HJust h, VJust v) {
 
 void Framebuffer::set_glyph(std::uint8_t code, const Pattern8x8& rows) { glyphs_[code] = rows; }
 
-void Framebuffer::plot(int x, int y, int colour) {
+inline std::uint8_t* Framebuffer::row(int absolute_y) {
+    return pixels_.data() + static_cast<std::size_t>(drawing_page_) * page_size() +
+           static_cast<std::ptrdiff_t>(absolute_y) * mode_.width;
+}
+
+// Every primitive comes down to this; inlined, it costs a few instructions a pixel.
+[[gnu::always_inline]] inline void Framebuffer::plot(int x, int y, int colour) {
     const int ax = x + viewport_.x1, ay = y + viewport_.y1;
-    if (viewport_.clip &&
-        (ax < viewport_.x1 || ax > viewport_.x2 || ay < viewport_.y1 || ay > viewport_.y2))
-        return;
-    if (ax < 0 || ay < 0 || ax >= mode_.width || ay >= mode_.height) return;
-    pages_[static_cast<std::size_t>(drawing_page_)][static_cast<std::size_t>(ay * mode_.width + ax)] =
-        static_cast<std::uint8_t>(colour);
+    if (ax < clip_.x1 || ax > clip_.x2 || ay < clip_.y1 || ay > clip_.y2) return;
+    row(ay)[ax] = static_cast<std::uint8_t>(colour);
+}
+
+
+const std::uint8_t* Framebuffer::page_data(int page) const {
+    return pixels_.data() + static_cast<std::size_t>(page) * page_size();
 }
 
 void Framebuffer::set_pixel(int x, int y, int colour) { plot(x, y, clamp_colour(colour)); }
@@ -123,7 +148,7 @@ int Framebuffer::pixel(int x, int y) const {
 std::uint8_t Framebuffer::index_at(int page, int x, int y) const {
     if (page < 0 || page >= mode_.pages || x < 0 || y < 0 || x >= mode_.width || y >= mode_.height)
         return 0;
-    return pages_[static_cast<std::size_t>(page)][static_cast<std::size_t>(y * mode_.width + x)];
+    return page_data(page)[static_cast<std::ptrdiff_t>(y) * mode_.width + x];
 }
 
 int Framebuffer::visible_colour(int x, int y) const {
@@ -134,43 +159,55 @@ int Framebuffer::visible_colour(int x, int y) const {
 std::uint32_t Framebuffer::visible_rgb(int x, int y) const { return colour_rgb(visible_colour(x, y)); }
 
 void Framebuffer::raster_line(int x1, int y1, int x2, int y2, int colour, int width, bool dashed) {
-    const bool x_major = std::abs(x2 - x1) >= std::abs(y2 - y1);
+    const bool x_major = std::abs(std::int64_t{x2} - x1) >= std::abs(std::int64_t{y2} - y1);
     // Walk from the end with the smaller major coordinate, so that the pixel set does not
     // depend on the order the ends are given in.
     if ((x_major && x1 > x2) || (!x_major && y1 > y2)) {
         std::swap(x1, x2);
         std::swap(y1, y2);
     }
-    const int dmajor = x_major ? x2 - x1 : y2 - y1;
-    const int dminor = std::abs(x_major ? y2 - y1 : x2 - x1);
+    const int major_start = x_major ? x1 : y1;
+    const int minor_start = x_major ? y1 : x1;
+    const std::int64_t dmajor = x_major ? std::int64_t{x2} - x1 : std::int64_t{y2} - y1;
+    const std::int64_t dminor = std::abs(x_major ? std::int64_t{y2} - y1 : std::int64_t{x2} - x1);
     const int minor_step = (x_major ? y2 >= y1 : x2 >= x1) ? 1 : -1;
-    int major = x_major ? x1 : y1;
-    int minor = x_major ? y1 : x1;
-    int error = 2 * dminor - dmajor;
-    for (int i = 0; i <= dmajor; ++i) {
+    // Only the steps whose major coordinate lies inside the clip box can show.
+    const std::int64_t origin = x_major ? viewport_.x1 : viewport_.y1;
+    const std::int64_t low = (x_major ? clip_.x1 : clip_.y1) - origin - major_start;
+    const std::int64_t high = (x_major ? clip_.x2 : clip_.y2) - origin - major_start;
+    const std::int64_t first = std::max<std::int64_t>(0, low);
+    const std::int64_t last = std::min(dmajor, high);
+    if (first > last) return;
+    // Step i lies dminor * i / dmajor off the start across the major axis, rounded with
+    // halves toward the start; `error` is the Bresenham decision term at that step.
+    std::int64_t offset = 0;
+    if (first > 0) {
+        const std::int64_t a = 2 * dminor * first - dmajor, b = 2 * dmajor;
+        offset = a / b + (a % b > 0 ? 1 : 0);
+    }
+    std::int64_t error = 2 * dminor * (first + 1) - dmajor - 2 * dmajor * offset;
+    // Walk in absolute page coordinates; (tx, ty) leads to the extra pixels of widths 2 and 3.
+    std::uint8_t* page = row(0);
+    const auto pixel_colour = static_cast<std::uint8_t>(colour);
+    auto put = [&](std::int64_t ax, std::int64_t ay) {
+        if (ax >= clip_.x1 && ax <= clip_.x2 && ay >= clip_.y1 && ay <= clip_.y2)
+            page[ay * mode_.width + ax] = pixel_colour;
+    };
+    std::int64_t major = origin + major_start + first;
+    std::int64_t minor = (x_major ? viewport_.y1 : viewport_.x1) + std::int64_t{minor_start} + minor_step * offset;
+    for (std::int64_t i = first; i <= last; ++i, ++major) {
         if (!dashed || i % DASH_PERIOD < DASH_ON) {
-            const int px = x_major ? major : minor;
-            const int py = x_major ? minor : major;
-            plot(px, py, colour);
-            if (width == 2) {
-                if (x_major) plot(px, py + 1, colour);
-                else plot(px + 1, py, colour);
-            } else if (width == 3) {
-                if (x_major) {
-                    plot(px, py - 1, colour);
-                    plot(px, py + 1, colour);
-                } else {
-                    plot(px - 1, py, colour);
-                    plot(px + 1, py, colour);
-                }
-            }
+            const std::int64_t ax = x_major ? major : minor, ay = x_major ? minor : major;
+            const int tx = x_major ? 0 : 1, ty = x_major ? 1 : 0;
+            put(ax, ay);
+            if (width >= 2) put(ax + tx, ay + ty);
+            if (width == 3) put(ax - tx, ay - ty);
         }
         if (error > 0) {
             minor += minor_step;
             error -= 2 * dmajor;
         }
         error += 2 * dminor;
-        ++major;
     }
 }
 
@@ -207,21 +244,52 @@ int Framebuffer::fill_index(int ax, int ay) const {
     return 0;
 }
 
+void Framebuffer::fill_span(int ay, int ax1, int ax2) {
+    std::uint8_t* line = row(ay);
+    if (fill_style_ == FillStyle::Solid || fill_style_ == FillStyle::Empty) {
+        const int index = fill_style_ == FillStyle::Solid ? fill_colour_ : 0;
+        std::fill(line + ax1, line + ax2 + 1, static_cast<std::uint8_t>(index));
+        return;
+    }
+    // A pattern row repeats every 8 pixels: lay out one period, then copy it along the row.
+    const Pattern8x8& pattern = fill_style_ == FillStyle::Slash ? SLASH_PATTERN : user_pattern_;
+    const std::uint8_t bits = pattern[static_cast<std::size_t>(ay & 7)];
+    std::array<std::uint8_t, 8> period{};
+    for (int k = 0; k < 8; ++k)
+        period[static_cast<std::size_t>(k)] = (bits & (0x80 >> k)) ? static_cast<std::uint8_t>(fill_colour_) : 0;
+    int ax = ax1;
+    for (; ax <= ax2 && ax < ax1 + 8; ++ax) line[ax] = period[static_cast<std::size_t>(ax & 7)];
+    // The first period is in place: double what is done, which keeps whole periods.
+    for (int done = ax - ax1; ax <= ax2; done *= 2) {
+        const int n = std::min(done, ax2 - ax + 1);
+        std::copy_n(line + ax1, n, line + ax);
+        ax += n;
+    }
+}
+
+namespace {
+// v + offset limited to [low, high], without overflow for any int v.
+int clamp_shifted(int v, int offset, int low, int high) {
+    return static_cast<int>(std::clamp(std::int64_t{v} + offset, std::int64_t{low}, std::int64_t{high}));
+}
+}  // namespace
+
 void Framebuffer::fill_bar(int x1, int y1, int x2, int y2) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
-    // Clip the box first so that a huge bar costs no more than the screen.
-    const int left = viewport_.clip ? 0 : -viewport_.x1;
-    const int top = viewport_.clip ? 0 : -viewport_.y1;
-    const int right = viewport_.clip ? viewport_.x2 - viewport_.x1 : max_x() - viewport_.x1;
-    const int bottom = viewport_.clip ? viewport_.y2 - viewport_.y1 : max_y() - viewport_.y1;
-    x1 = std::max(x1, left);
-    y1 = std::max(y1, top);
-    x2 = std::min(x2, right);
-    y2 = std::min(y2, bottom);
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            plot(x, y, fill_index(x + viewport_.x1, y + viewport_.y1));
+    if (clip_.x1 > clip_.x2 || clip_.y1 > clip_.y2) return;  // a viewport off the page
+    if (std::int64_t{x2} + viewport_.x1 < clip_.x1 || std::int64_t{x1} + viewport_.x1 > clip_.x2 ||
+        std::int64_t{y2} + viewport_.y1 < clip_.y1 || std::int64_t{y1} + viewport_.y1 > clip_.y2)
+        return;
+    const int ax1 = clamp_shifted(x1, viewport_.x1, clip_.x1, clip_.x2);
+    const int ax2 = clamp_shifted(x2, viewport_.x1, clip_.x1, clip_.x2);
+    const int ay1 = clamp_shifted(y1, viewport_.y1, clip_.y1, clip_.y2);
+    const int ay2 = clamp_shifted(y2, viewport_.y1, clip_.y1, clip_.y2);
+    const bool patterned = fill_style_ == FillStyle::Slash || fill_style_ == FillStyle::User;
+    for (int ay = ay1; ay <= ay2; ++ay) {
+        if (patterned && ay >= ay1 + 8) std::copy_n(row(ay - 8) + ax1, ax2 - ax1 + 1, row(ay) + ax1);  // period 8
+        else fill_span(ay, ax1, ax2);
+    }
 }
 
 void Framebuffer::raster_ellipse(int cx, int cy, int rx, int ry, int colour, bool whole,
@@ -376,17 +444,25 @@ void Framebuffer::draw_text_cp866(int x, int y, std::string_view bytes) {
         return;
     }
     const int n = text_size_;
+    const auto ink = static_cast<std::uint8_t>(colour_);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto& g = glyphs_[static_cast<std::uint8_t>(bytes[i])];
         const int cell_x = x + static_cast<int>(i) * 8 * n;
-        for (int row = 0; row < 8; ++row) {
-            const std::uint8_t bits = g[static_cast<std::size_t>(row)];
+        const int ax = cell_x + viewport_.x1, ay = y + viewport_.y1;
+        // A cell wholly inside the clip box is written row by row; one across its edge is clipped.
+        const bool inside = ax >= clip_.x1 && ax + 8 * n - 1 <= clip_.x2 && ay >= clip_.y1 &&
+                            ay + 8 * n - 1 <= clip_.y2;
+        for (int r = 0; r < 8; ++r) {
+            const std::uint8_t bits = g[static_cast<std::size_t>(r)];
             if (!bits) continue;
-            for (int col = 0; col < 8; ++col) {
-                if (!(bits & (0x80 >> col))) continue;
-                for (int by = 0; by < n; ++by)
-                    for (int bx = 0; bx < n; ++bx)
-                        plot(cell_x + col * n + bx, y + row * n + by, colour_);
+            for (int by = 0; by < n; ++by) {
+                const int py = y + r * n + by;
+                if (inside) {
+                    put_glyph_row(row(ay + r * n + by) + ax, bits, n, ink);
+                    continue;
+                }
+                for (int px = 0; px < 8 * n; ++px)
+                    if (bits & (0x80 >> (px / n))) plot(cell_x + px, py, colour_);
             }
         }
     }
@@ -400,17 +476,38 @@ SavedArea Framebuffer::save_area(int x1, int y1, int x2, int y2) const {
     SavedArea area;
     area.width = x2 - x1 + 1;
     area.height = y2 - y1 + 1;
-    area.pixels.resize(static_cast<std::size_t>(area.width * area.height));
-    std::size_t i = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) area.pixels[i++] = static_cast<std::uint8_t>(pixel(x, y));
+    const int ax1 = x1 + viewport_.x1, ay1 = y1 + viewport_.y1;
+    const int from = std::max(ax1, 0), to = std::min(ax1 + area.width - 1, max_x());
+    const std::uint8_t* page = page_data(drawing_page_);
+    const auto size = static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height);
+    if (ax1 >= 0 && ax1 + area.width - 1 <= max_x() && ay1 >= 0 && ay1 + area.height - 1 <= max_y()) {
+        area.pixels.reserve(size);  // wholly on the page: row after row
+        for (int r = 0; r < area.height; ++r) {
+            const std::uint8_t* line = page + static_cast<std::ptrdiff_t>(ay1 + r) * mode_.width + ax1;
+            area.pixels.insert(area.pixels.end(), line, line + area.width);
+        }
+        return area;
+    }
+    // Pixels off the page read as 0; the rest is copied row by row.
+    area.pixels.assign(size, 0);
+    for (int r = 0; r < area.height && from <= to; ++r) {
+        const int ay = ay1 + r;
+        if (ay < 0 || ay > max_y()) continue;
+        std::copy_n(page + static_cast<std::ptrdiff_t>(ay) * mode_.width + from, to - from + 1,
+                    area.pixels.begin() + static_cast<std::ptrdiff_t>(r) * area.width + (from - ax1));
+    }
     return area;
 }
 
 void Framebuffer::put_back(int x, int y, const SavedArea& area) {
-    std::size_t i = 0;
-    for (int row = 0; row < area.height; ++row)
-        for (int col = 0; col < area.width; ++col) plot(x + col, y + row, area.pixels[i++]);
+    const int ax1 = x + viewport_.x1, ay1 = y + viewport_.y1;
+    const int from = std::max(ax1, clip_.x1), to = std::min(ax1 + area.width - 1, clip_.x2);
+    for (int r = 0; r < area.height && from <= to; ++r) {
+        const int ay = ay1 + r;
+        if (ay < clip_.y1 || ay > clip_.y2) continue;
+        std::copy_n(area.pixels.begin() + static_cast<std::ptrdiff_t>(r) * area.width + (from - ax1),
+                    to - from + 1, row(ay) + from);
+    }
 }
 
 }  // namespace platform

@@ -9,8 +9,11 @@
 // - Every coordinate is relative to the viewport's top-left corner; everything is clipped
 //   silently pixel by pixel, to the viewport when its clip flag is set, always to the page.
 //   Reads outside the page return 0. Clearing a page ignores the viewport.
-// - Lines include both ends. The raster is integer Bresenham along the major axis, and the
-//   pixel set does not depend on the order of the two end points.
+// - Lines include both ends. The raster is integer Bresenham along the major axis (step i
+//   lies dminor * i / dmajor across it, halves rounded toward the end with the smaller major
+//   coordinate), and the pixel set does not depend on the order of the two end points. Only
+//   the part inside the clip box is walked, so ends far off the screen (up to 2^30) cost
+//   nothing.
 // - Width 3 draws the rows y-1, y, y+1 of an x-major line (|dx| >= |dy|) and the columns
 //   x-1, x, x+1 of a y-major one, with no end caps. Width 2 is the line and its copy one row
 //   lower (x-major) or one column right (y-major).
@@ -170,10 +173,16 @@ public:
     std::uint8_t index_at(int page, int x, int y) const;
     int visible_colour(int x, int y) const;  // colour shown: index 0 as the background
     std::uint32_t visible_rgb(int x, int y) const;
-    const std::uint8_t* page_data(int page) const { return pages_[page].data(); }
+    const std::uint8_t* page_data(int page) const;  // width x height indices, row by row
 
 private:
+    struct ClipBox {
+        int x1, y1, x2, y2;  // absolute, inclusive: the page, or its part inside the viewport
+    };
     void plot(int x, int y, int colour);  // viewport coordinates, clipped
+    std::size_t page_size() const;
+    std::uint8_t* row(int absolute_y);    // start of a row of the drawing page
+    void fill_span(int absolute_y, int absolute_x1, int absolute_x2);  // clipped already
     void raster_line(int x1, int y1, int x2, int y2, int colour, int width, bool dashed);
     void raster_ellipse(int x, int y, int rx, int ry, int colour, bool whole, double start,
                         double span);
@@ -184,7 +193,7 @@ private:
     int stroked_width(std::string_view bytes) const;
 
     Mode mode_;
-    std::vector<std::vector<std::uint8_t>> pages_;
+    std::vector<std::uint8_t> pixels_;  // the pages one after the other
     int drawing_page_ = 0, visible_page_ = 0, background_ = BLACK;
     int colour_ = WHITE;
     LineStyle line_style_ = LineStyle::Solid;
@@ -193,6 +202,7 @@ private:
     int fill_colour_ = WHITE;
     Pattern8x8 user_pattern_{};
     Viewport viewport_;
+    ClipBox clip_;
     Font font_ = Font::Bitmap8x8;
     int text_size_ = 1;
     HJust hjust_ = HJust::Left;

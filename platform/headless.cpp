@@ -30,6 +30,11 @@ public:
             run_.apply_due_breaks();
             if (!run_.script_.empty()) {
                 const Item item = run_.script_.front();
+                if (item.kind == Item::Break) {
+                    // A break still to come: the program waits for it, and it gives no code.
+                    run_.now_ms_ = std::max(run_.now_ms_, item.due);
+                    continue;
+                }
                 run_.script_.pop_front();
                 run_.now_ms_ = std::max(run_.now_ms_, item.due);
                 run_.apply_due_breaks();

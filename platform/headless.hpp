@@ -5,7 +5,10 @@
 // - Keys are scripted with press/press_extended/type; idle(ms) lets virtual time pass with
 //   no key. A key is due at the end of the idle time scripted before it. A read returns the
 //   next due key at once (jumping the clock to its due time); delays cost nothing and move
-//   the clock; a key test that finds no due key moves the clock by one poll step.
+//   the clock; a key test that finds no due key moves the clock by one poll step. The script
+//   is not held to the 15 keystrokes of the type-ahead buffer: a test may type far ahead.
+// - ctrl_break() sets the break flag when its time comes; it delivers no code, so a read
+//   waiting at that time goes on waiting for the next scripted key.
 // - The program parks, and until_idle() returns, when it reads a key with nothing left in
 //   the script, or when it tests for a key a second time with nothing scripted and no key
 //   read in between (a polling loop), or after an hour of virtual time without a key read.

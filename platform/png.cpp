@@ -59,8 +59,13 @@ bool write_png(const Framebuffer& screen, const std::string& path) {
 }
 
 std::string screenshot_path(const std::string& name) {
+#ifdef LABS_DEFAULT_SCREENSHOT_DIR
+    const char* fallback = LABS_DEFAULT_SCREENSHOT_DIR;
+#else
+    const char* fallback = "screenshots";
+#endif
     const char* dir = std::getenv("LABS_SCREENSHOT_DIR");
-    return (std::filesystem::path(dir && *dir ? dir : "screenshots") / name).string();
+    return (std::filesystem::path(dir && *dir ? dir : fallback) / name).string();
 }
 
 }  // namespace platform

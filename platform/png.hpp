@@ -9,7 +9,7 @@ namespace platform {
 // file, creating missing directories. Returns false when the file cannot be written.
 bool write_png(const Framebuffer& screen, const std::string& path);
 
-// Where screenshots go: $LABS_SCREENSHOT_DIR, or "screenshots" in the working directory.
+// Where screenshots go: $LABS_SCREENSHOT_DIR, else the build's screenshot directory.
 std::string screenshot_path(const std::string& name);
 
 }  // namespace platform

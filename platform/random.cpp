@@ -1,7 +1,8 @@
 #include "platform/random.hpp"
 
-#include <cassert>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace platform {
 
@@ -13,8 +14,8 @@ std::uint64_t Random::next() {
 }
 
 int Random::below(int n) {
-    assert(n >= 1);
-    if (n <= 1) {
+    if (n < 1) throw std::invalid_argument("a draw over " + std::to_string(n) + " values");
+    if (n == 1) {
         draws_.emplace_back(n, 0);
         return 0;
     }
@@ -36,6 +37,10 @@ int Random::below(int n) {
 }
 
 void Random::script(int n, const std::vector<int>& values) {
+    for (int v : values)
+        if (v < 0 || v >= n)
+            throw std::invalid_argument("scripted value " + std::to_string(v) + " is not a draw over " +
+                                        std::to_string(n) + " values");
     auto& queue = scripted_[n];
     queue.insert(queue.end(), values.begin(), values.end());
 }

@@ -185,11 +185,12 @@ std::string_view factor_text(int tf, const Z& z, bool frequency) {
     return "";
 }
 
-std::string product(const Factors& f, const std::vector<Z>& zs) {
+// "z1*z2*...", or with each name between verticals, "│z1│*│z2│*...".
+std::string product(const Factors& f, const std::vector<Z>& zs, std::string_view vertical = "") {
     std::string s;
     for (const Z& z : zs) {
         if (!s.empty()) s += "*";
-        s += z_name(f, z);
+        s += std::string(vertical) + z_name(f, z) + std::string(vertical);
     }
     return s;
 }
@@ -277,26 +278,18 @@ Row radicand(Factor factor) {
     return r.mark(Mark::RADICAL, 1).mark(Mark::SQUARE, 3).mark(Mark::SQUARE, 5).add("  T w +1");
 }
 
-// The modulus of a factor in full ("│jw│=w", "│1+Tjw│=" and the root) or given directly.
+// The modulus of a factor in full ("│jw│=w", "│1+Tjw│=" and the root) or given directly;
+// 1-Tp and -1+Tp have the modulus of Tp+1.
 Row modulus_value(Factor factor, bool direct) {
     switch (factor) {
     case Factor::NONE: return Row("k");
     case Factor::P: return Row(direct ? "w" : "│jw│=w");
-    case Factor::LAG: return direct ? radicand(factor) : Row("│1+Tjw│=").add(radicand(factor));
     case Factor::LAG2: return direct ? radicand(factor) : Row("│2Tjw+1│=").add(radicand(factor));
-    case Factor::NON_MIN: return direct ? radicand(factor) : Row("│1-Tjw│=").add(radicand(factor));
-    case Factor::UNSTABLE: return direct ? radicand(factor) : Row("│-1+Tjw│=").add(radicand(factor));
+    case Factor::LAG:
+    case Factor::NON_MIN:
+    case Factor::UNSTABLE: return direct ? radicand(factor) : Row("│1+Tjw│=").add(radicand(factor));
     }
     return {};
-}
-
-std::string modulus_product(const Factors& f, const std::vector<Z>& zs) {
-    std::string s;
-    for (const Z& z : zs) {
-        if (!s.empty()) s += "*";
-        s += "│" + z_name(f, z) + "│";
-    }
-    return s;
 }
 
 // "│z2│=│z3│=value" for each run of equal factors.
@@ -351,7 +344,7 @@ void typeset_full_moduli(Framebuffer& gfx, int x, int y, const Factors& f, int c
         return;
     }
     const std::vector<Row> entries = modulus_entries(f, all_of(f), false);
-    const std::string top = modulus_product(f, f.numerator), bottom = modulus_product(f, f.denominator);
+    const std::string top = product(f, f.numerator, "│"), bottom = product(f, f.denominator, "│");
     if (bottom.empty()) {
         const Row head = Row(top).add(" ; ");
         const FullModuli m = lay_out_full_moduli(entries, head.width());
@@ -379,7 +372,7 @@ void typeset_full_moduli(Framebuffer& gfx, int x, int y, const Factors& f, int c
 // Kinds 23..30: the fraction of moduli, and right of it the moduli given directly, those of
 // the numerator on the row y and those of the denominator on the row y+20.
 void typeset_direct_moduli(Framebuffer& gfx, int x, int y, const Factors& f, int colour) {
-    const std::string top = modulus_product(f, f.numerator), bottom = modulus_product(f, f.denominator);
+    const std::string top = product(f, f.numerator, "│"), bottom = product(f, f.denominator, "│");
     std::vector<Row> upper = modulus_entries(f, f.numerator, true);
     std::vector<Row> lower = modulus_entries(f, f.denominator, true);
     if (lower.empty()) {  // no denominator: the numerator's moduli take both rows

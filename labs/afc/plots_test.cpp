@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "kit/glyphs.hpp"
+#include "kit/screen_check.hpp"
 #include "labs/afc/amplitude.hpp"
 #include "labs/afc/catalogue.hpp"
 #include "labs/afc/phase.hpp"
@@ -20,10 +21,7 @@ using testing::ink_of;
 constexpr int OX = 317, OY = 177;  // the origin of the first answer box's plot
 
 int count_colour(const Framebuffer& fb, int colour) {
-    int n = 0;
-    for (int y = 0; y < fb.height(); ++y)
-        for (int x = 0; x < fb.width(); ++x) n += fb.pixel(x, y) == colour ? 1 : 0;
-    return n;
+    return kit::testing::count_colour(fb, 0, 0, fb.max_x(), fb.max_y(), colour);
 }
 
 // The rounded height of a curve point is drawn only below the cut: kind 2 (the height w)

@@ -17,6 +17,7 @@ std::vector<Glyph8x8> parse_psf_8x8(const std::vector<std::uint8_t>& data);
 struct StrokePoint {
     int x = 0, y = 0;
     bool pen_up = false;  // a break: the next point starts a new stroke
+    bool operator==(const StrokePoint&) const = default;
 };
 
 struct StrokeGlyph {

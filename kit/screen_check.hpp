@@ -1,0 +1,68 @@
+#pragma once
+// Test tooling: the picture a screen should show, put together from texts in the screen
+// font and pixel runs worked out by hand, and compared with a screen by visible colour.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/framebuffer.hpp"
+
+namespace kit::testing {
+
+class ExpectedScreen {
+public:
+    explicit ExpectedScreen(int background);
+
+    // A text in the 8x8 font at a size and colour, transparent as on the screen.
+    ExpectedScreen& text(int x, int y, int size, int colour, std::string_view utf8);
+    // Every pixel of the rectangle, corners included, in a colour.
+    ExpectedScreen& fill(int x1, int y1, int x2, int y2, int colour);
+    ExpectedScreen& pixel(int x, int y, int colour) { return fill(x, y, x, y, colour); }
+    // The outline of a rectangle one pixel wide.
+    ExpectedScreen& outline(int x1, int y1, int x2, int y2, int colour);
+    // Every pixel as another screen shows it.
+    ExpectedScreen& copy_of(const platform::Framebuffer& screen);
+    // Pixels drawn as rows of '#' (set) and any other character (untouched), the first row
+    // at y, the first column at x.
+    ExpectedScreen& art(int x, int y, int colour, const std::vector<std::string_view>& rows);
+
+    int colour_at(int x, int y) const { return fb_.visible_colour(x, y); }
+    const platform::Framebuffer& framebuffer() const { return fb_; }
+
+    // The screen shows this picture in the rectangle (inclusive).
+    ::testing::AssertionResult shown_in(const platform::Framebuffer& screen, int x1, int y1,
+                                        int x2, int y2) const;
+    ::testing::AssertionResult shown_on(const platform::Framebuffer& screen) const {
+        return shown_in(screen, 0, 0, screen.max_x(), screen.max_y());
+    }
+
+private:
+    platform::Framebuffer fb_;
+};
+
+// Every pixel of the rectangle shows one colour.
+::testing::AssertionResult region_is(const platform::Framebuffer& screen, int x1, int y1, int x2,
+                                     int y2, int colour);
+
+// Number of pixels of the rectangle showing a colour.
+int count_colour(const platform::Framebuffer& screen, int x1, int y1, int x2, int y2, int colour);
+
+// A copy of the visible page's palette indices, and whether a screen still shows them all.
+std::vector<std::uint8_t> page_copy(const platform::Framebuffer& screen);
+::testing::AssertionResult page_unchanged(const platform::Framebuffer& screen,
+                                          const std::vector<std::uint8_t>& copy);
+
+// The exit confirmation is open with these two lines.
+::testing::AssertionResult confirmation_shows(const platform::Framebuffer& screen,
+                                              std::string_view first_line,
+                                              std::string_view second_line);
+
+// Writes the rectangle enlarged `factor` times to screenshot_path(name), for looking at
+// small details.
+void write_zoomed_png(const platform::Framebuffer& screen, int x1, int y1, int x2, int y2,
+                      int factor, const std::string& name);
+
+}  // namespace kit::testing

@@ -1,0 +1,88 @@
+// PNG sheets to look at: drawn tasks with their header, typeset W(p) and plot, and every
+// typeset form. Run with --gtest_filter='LacSheets.*'; the files go to screenshot_path().
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kit/shell.hpp"
+#include "lac/reference_model.hpp"
+#include "lac/plot.hpp"
+#include "lac/typeset.hpp"
+#include "platform/png.hpp"
+
+namespace lac {
+namespace {
+
+using namespace platform;
+
+// The stability lab's work screen and panel with the header and the plot of a drawn task.
+void draw_task_sheet(Framebuffer& gfx, const LacTask& task) {
+    kit::draw_work_screen(gfx, kit::shell_settings(kit::Deliverable::stability_lab));
+    gfx.set_fill(FillStyle::Solid, BLUE);
+    gfx.fill_bar(10, 62, 630, 324);
+    gfx.set_colour(WHITE);
+    gfx.draw_rectangle(14, 65, 626, 288);
+    gfx.draw_rectangle(14, 65, 626, 321);
+    show_lac_task_header(gfx, task);
+    LacSamples samples;
+    sample_task_characteristics(gfx, task, samples);
+}
+
+// A copy of a screen area magnified `scale` times.
+void write_zoomed(const Framebuffer& screen, int x1, int y1, int x2, int y2, int scale,
+                  const std::string& name) {
+    Framebuffer zoomed(Mode{(x2 - x1 + 1) * scale, (y2 - y1 + 1) * scale, 1, 1.0});
+    zoomed.set_background_colour(screen.background_colour());
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx)
+                    zoomed.set_pixel((x - x1) * scale + dx, (y - y1) * scale + dy, screen.index_at(0, x, y));
+    ASSERT_TRUE(write_png(zoomed, screenshot_path(name)));
+}
+
+TEST(LacSheets, DrawnTasks) {
+    std::vector<LacTask> tasks{
+        reference::draw_scripted_stability_task({{339, 69}, {16, 5}, {19, 12}, {19, 12}, {37, 13}}),
+        reference::draw_scripted_stability_task({{339, 272}, {16, 1}, {15, 12}, {19, 6}, {37, 24}}),
+        reference::draw_scripted_stability_task({{339, 291}, {16, 4}, {18, 9}, {16, 13}, {37, 20}}),
+    };
+    reference::TestPc test(3);
+    while (tasks.size() < 8) {
+        LacTask task;
+        draw_stability_task(test.pc, task);
+        tasks.push_back(task);
+    }
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        Framebuffer screen;
+        draw_task_sheet(screen, tasks[i]);
+        const std::string name = "lac_task_" + std::to_string(i + 1) + "_" + std::to_string(tasks[i].number);
+        ASSERT_TRUE(write_png(screen, screenshot_path(name + ".png")));
+        write_zoomed(screen, 0, 20, 639, 64, 2, name + "_header.png");
+        if (i == 1) {
+            write_zoomed(screen, 560, 60, 639, 290, 3, name + "_phase_axis.png");
+            write_zoomed(screen, 10, 60, 90, 290, 3, name + "_level_axis.png");
+        }
+    }
+}
+
+TEST(LacSheets, TypesetForms) {
+    constexpr int PER_SHEET = 16;
+    for (int first = 1; first <= FORM_COUNT; first += PER_SHEET) {
+        Framebuffer sheet;
+        sheet.set_background_colour(BLUE);
+        for (int form = first; form < first + PER_SHEET && form <= FORM_COUNT; ++form) {
+            const int i = form - first;
+            const int x = 320 * (i % 2), y = 43 * (i / 2) + 4;
+            sheet.set_colour(LIGHT_GREY);
+            sheet.draw_text(x + 4, y + 10, std::to_string(form));
+            typeset_lac_transfer_function(sheet, x + 36, y + 2, form, YELLOW);
+        }
+        const std::string name = "lac_forms_" + std::to_string(first) + ".png";
+        ASSERT_TRUE(write_png(sheet, screenshot_path(name)));
+        write_zoomed(sheet, 0, 0, 319, 174, 2, "lac_forms_" + std::to_string(first) + "_zoom_left.png");
+    }
+}
+
+}  // namespace
+}  // namespace lac

@@ -1,0 +1,52 @@
+#include "platform/sdl_speaker.hpp"
+
+namespace platform {
+namespace {
+constexpr int SAMPLE_RATE = 48000;
+constexpr int BUFFER_SAMPLES = 512;         // about 11 ms: the granularity of a tone
+constexpr std::int16_t AMPLITUDE = 6554;    // a fifth of full scale
+}  // namespace
+
+void SquareWave::fill(std::span<std::int16_t> out, int hz, int rate, std::int16_t amplitude) {
+    if (hz <= 0 || rate <= 0) {
+        for (auto& sample : out) sample = 0;
+        return;
+    }
+    for (auto& sample : out) {
+        sample = 2 * phase < rate ? amplitude : static_cast<std::int16_t>(-amplitude);
+        phase = (phase + hz) % rate;
+    }
+}
+
+Speaker::Speaker() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    audio_started_ = true;
+    SDL_AudioSpec want{};
+    want.freq = SAMPLE_RATE;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = BUFFER_SAMPLES;
+    want.callback = &Speaker::fill_buffer;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device_ == 0) return;
+    rate_ = have.freq;
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+Speaker::~Speaker() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (audio_started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Speaker::set_frequency(int hz) { hz_.store(hz); }
+
+void SDLCALL Speaker::fill_buffer(void* speaker, Uint8* stream, int bytes) {
+    auto& self = *static_cast<Speaker*>(speaker);
+    std::span<std::int16_t> samples(reinterpret_cast<std::int16_t*>(stream),
+                                    static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
+    self.wave_.fill(samples, self.hz_.load(), self.rate_, AMPLITUDE);
+}
+
+}  // namespace platform
