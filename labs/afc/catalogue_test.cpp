@@ -167,7 +167,8 @@ TEST(AfcCatalogue, PhaseCurvesAreTheFactorSumPhasesOfTheirTransferFunctions) {
             }
         }
         const int kind = PHASE_KIND[tf];
-        const double scale = phase_kind_halved(kind) ? 0.5 : 1.0;
+        const bool halved = kind == 25 || kind == 26 || kind == 27 || kind == 29;
+        const double scale = halved ? 0.5 : 1.0;
         for (int w = 1; w <= 70; ++w)
             EXPECT_NEAR(phase_curve_value(kind, w), scale * testing::factor_sum_phase(curve, w, c), 1e-12)
                 << "tf " << tf << " kind " << kind << " w " << w;

@@ -21,7 +21,4 @@ const Formula& phase_expression_form(int kind);  // empty outside 1..35
 // kinds 25, 26, 27 and 29); callers plot 6.5 px per unit.
 double phase_curve_value(int kind, double w);
 
-// True for the kinds plotted at half scale.
-constexpr bool phase_kind_halved(int kind) { return kind == 25 || kind == 26 || kind == 27 || kind == 29; }
-
 }  // namespace afc
