@@ -1,0 +1,111 @@
+#include "labs/afc/phase.hpp"
+
+#include <array>
+#include <cassert>
+#include <cmath>
+#include <numbers>
+
+#include "labs/afc/catalogue.hpp"
+
+namespace afc {
+namespace {
+
+// "arсtg" is written with the Cyrillic с. A whole pi is the glyph on the main row; pi/2 is
+// stacked over a fraction line with "2" under it, 3pi/2 puts " 3" over and " 2" under the
+// line and the glyph after it, in a gap of the text.
+constexpr std::array<Formula, PHASE_KINDS + 1> PHASE_EXPRESSION_FORMS = {{
+    {},
+    /*  1 */ {{text(16, 18, "0")}},
+    /*  2 */ {{pi(8, 16), text(24, 18, "2"), line(16, 19, 26, 19)}},
+    /*  3 */ {{pi(16, 16)}},
+    /*  4 */ {{pi(8, 16), text(16, 6, "-"), text(24, 18, "2"), line(16, 19, 26, 19)}},
+    /*  5 */ {{pi(16, 16), text(16, 6, "-")}},
+    /*  6 */ {{text(16, 24, "arсtgwT")}},
+    /*  7 */ {{text(16, 14, "2"), text(16, 24, "arсtgwT")}},
+    /*  8 */ {{text(16, 14, "-"), text(16, 24, "arсtgwT")}},
+    /*  9 */ {{text(16, 6, "-"), text(16, 14, "2"), text(16, 24, "arсtgwT")}},
+    /* 10 */ {{pi(8, 16), text(16, 30, "+"), text(16, 40, "arсtgwT"), text(22, 18, "2"), line(16, 19, 26, 19)}},
+    /* 11 */ {{pi(8, 16), text(16, 30, "-"), text(16, 40, "arсtgwT"), text(24, 18, "2"), line(16, 19, 26, 19)}},
+    /* 12 */ {{pi(8, 16), text(16, 30, "-"), text(16, 40, "2"), text(16, 48, "arсtgwT"), text(24, 18, "2"), line(16, 19, 26, 19)}},
+    /* 13 */ {{pi(16, 16), text(16, 30, "-"), text(16, 40, "arсtgwT")}},
+    /* 14 */ {{pi(16, 16), text(16, 30, "-"), text(16, 40, "2"), text(16, 48, "arсtgwT")}},
+    /* 15 */ {{pi(8, 16), text(16, 6, "-"), text(16, 30, "+"), text(16, 40, "arсtgwT"), text(24, 18, "2"), line(16, 19, 26, 19)}},
+    /* 16 */ {{pi(8, 16), text(16, 6, "-"), text(16, 30, "+"), text(16, 40, "2"), text(16, 48, "arсtgwT"), text(24, 18, "2"), line(16, 19, 26, 19)}},
+    /* 17 */ {{pi(8, 16), text(16, 6, "-"), text(16, 30, "-"), text(16, 40, "arсtgwT"), text(24, 18, "2"), line(16, 19, 26, 19)}},
+    /* 18 */ {{pi(8, 16), text(16, 6, "-"), text(16, 30, "-"), text(16, 40, "2"), text(16, 48, "arсtgwT"), text(24, 18, "2"), line(16, 19, 26, 19)}},
+    /* 19 */ {{text(16, 6, "-"), pi(16, 16), text(16, 30, "+"), text(16, 40, "arсtgwT")}},
+    /* 20 */ {{text(16, 6, "-"), pi(16, 16), text(16, 30, "+"), text(16, 40, "2"), text(16, 48, "arсtgwT")}},
+    /* 21 */ {{text(16, 6, "arсtgwT"), text(16, 64, "-"), text(16, 74, "arсtg2wT")}},
+    /* 22 */ {{text(16, 6, "arсtg2wT"), text(16, 72, "-"), text(16, 80, "arсtgwT")}},
+    /* 23 */ {{text(8, 10, " 3"), text(16, 7, "-    +arсtgwT"), pi(16, 32), text(24, 10, " 2"), line(16, 19, 26, 19)}},
+    /* 24 */ {{text(8, 10, " 3"), text(16, 7, "-    +2arсtgwT"), pi(16, 32), text(24, 10, " 2"), line(16, 19, 26, 19)}},
+    /* 25 */ {{text(8, 10, " 3"), text(16, 7, "-"), pi(16, 32), text(24, 10, " 2"), line(16, 19, 26, 19)}},
+    /* 26 */ {{text(16, 7, "-2  +arсtgwT"), pi(16, 24)}},
+    /* 27 */ {{text(16, 7, "-  -2arсtgwT"), pi(16, 16)}},
+    /* 28 */ {{text(16, 7, "-  -arсtgwT"), pi(16, 16)}},
+    /* 29 */ {{text(16, 7, "-2  +2arсtgwT"), pi(16, 24)}},
+    /* 30 */ {{pi(8, 16), text(16, 6, "-"), text(16, 30, "+arсtgwT-"), text(24, 18, "2"), text(36, 30, "    -arсtg2wT"), line(16, 19, 26, 19)}},
+    /* 31 */ {{pi(8, 16), text(16, 6, "-"), text(16, 30, "+arсtg2wT-"), text(24, 18, "2"), text(36, 30, "     -arсtgwT"), line(16, 19, 26, 19)}},
+    /* 32 */ {{pi(16, 16), text(16, 0, " -  +arсtgwT-"), text(36, 30, "    -arсtg2wT")}},
+    /* 33 */ {{pi(16, 16), text(16, 0, " -  +arсtg2wT-"), text(36, 30, "     -arсtgwT")}},
+    /* 34 */ {{pi(8, 16), text(16, 30, "+arсtgwT-"), text(24, 18, "2"), text(36, 30, "    -arсtg2wT"), line(16, 19, 26, 19)}},
+    /* 35 */ {{pi(8, 16), text(16, 30, "+arсtg2wT-"), text(24, 18, "2"), text(36, 30, "     -arсtgwT"), line(16, 19, 26, 19)}},
+}};
+static_assert(formulas_well_formed(PHASE_EXPRESSION_FORMS));
+
+}  // namespace
+
+const Formula& phase_expression_form(int kind) {
+    return PHASE_EXPRESSION_FORMS[kind >= 1 && kind <= PHASE_KINDS ? kind : 0];
+}
+
+void typeset_afc_phase_expression(Framebuffer& gfx, int x, int y, int kind, int colour) {
+    draw_formula(gfx, x, y, phase_expression_form(kind), colour);
+}
+
+double phase_curve_value(int kind, double w) {
+    constexpr double PI = std::numbers::pi;
+    const double a = std::atan(0.1 * w);   // arctg wT
+    const double b = std::atan(0.2 * w);   // arctg 2wT
+    switch (kind) {
+    case 1: return 0;
+    case 2: return PI / 2;
+    case 3: return PI;
+    case 4: return -PI / 2;
+    case 5: return -PI;
+    case 6: return a;
+    case 7: return 2 * a;
+    case 8: return -a;
+    case 9: return -2 * a;
+    case 10: return PI / 2 + a;
+    case 11: return PI / 2 - a;
+    case 12: return PI / 2 - 2 * a;
+    case 13: return PI - a;
+    case 14: return PI - 2 * a;
+    case 15: return a - PI / 2;
+    case 16: return 2 * a - PI / 2;
+    case 17: return -PI / 2 - a;
+    case 18: return -PI / 2 - 2 * a;
+    case 19: return a - PI;
+    case 20: return 2 * a - PI;
+    case 21: return 2 * a - 2 * b;
+    case 22: return 2 * b - 2 * a;
+    case 23: return a - 3 * PI / 2;
+    case 24: return 2 * a - 3 * PI / 2;
+    case 25: return -3 * PI / 4;
+    case 26: return (a - 2 * PI) / 2;
+    case 27: return (-PI - 2 * a) / 2;
+    case 28: return -PI - a;
+    case 29: return (2 * a - 2 * PI) / 2;
+    case 30: return 2 * a - PI / 2 - 2 * b;
+    case 31: return 2 * b - PI / 2 - 2 * a;
+    case 32: return 2 * a - PI - 2 * b;
+    case 33: return 2 * b - PI - 2 * a;
+    case 34: return 2 * a + PI / 2 - 2 * b;
+    case 35: return 2 * b + PI / 2 - 2 * a;
+    }
+    assert(false && "phase kind out of range");
+    return 0;
+}
+
+}  // namespace afc
