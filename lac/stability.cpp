@@ -34,6 +34,19 @@ void second_boundary_test(const LacSamples& samples, const Levels& level, bool& 
     }
 }
 
+// The sample of a pair whose phase lies nearer to -180 degrees.
+int crossover_sample(const LacSamples& samples, int i) {
+    return std::abs(margin_at(samples, i)) <= std::abs(margin_at(samples, i + 1)) ? i : i + 1;
+}
+
+void set_reach_flags(StabilityFindings& f, double K) {
+    f.raise_reaches_boundary = f.lower_reaches_boundary = false;
+    for (double k : f.critical_gains) {
+        if (k > K) f.raise_reaches_boundary = true;
+        if (k < K) f.lower_reaches_boundary = true;
+    }
+}
+
 // Index of the line -180 + 360 j below a phase: it changes by one at every odd multiple of
 // -180 degrees.
 int phase_band(double phase) { return static_cast<int>(std::floor((phase + 180) / 360)); }
@@ -108,6 +121,21 @@ void set_stabilising_directions(StabilityFindings& f, const LacSamples& samples,
     f.lowering_stabilises = any_stable(below, 1 / std::sqrt(10.0));
 }
 
+void take_critical_gains_of_lac(StabilityFindings& f, const LacSamples& samples, double K, bool asymptotic) {
+    const Levels& level = asymptotic ? samples.asymptotic_level : samples.exact_level;
+    f.critical_gains.clear();
+    int last_crossover = 0;
+    for (int i = 1; i <= PAIR_COUNT; ++i) {
+        if (margin_at(samples, i) * margin_at(samples, i + 1) >= 0) continue;
+        const bool counted = last_crossover + 3 < i;
+        last_crossover = crossover_sample(samples, i);
+        if (counted) f.critical_gains.push_back(K / std::pow(10, level[last_crossover] / 20));
+    }
+    set_reach_flags(f, K);
+    set_margins_to_critical_gains(f, K);
+    set_stabilising_directions(f, samples, K);
+}
+
 StabilityFindings analyse_stability(const LacSamples& samples, double K) {
     const Levels& exact = samples.exact_level;
     const Levels& asymptotic = samples.asymptotic_level;
@@ -129,7 +157,7 @@ StabilityFindings analyse_stability(const LacSamples& samples, double K) {
         if (margin_at(samples, i) * margin_at(samples, i + 1) >= 0) continue;
         const bool counted = last_crossover + 3 < i;
         if (counted) ++f.phase_crossover_count;
-        const int c = std::abs(margin_at(samples, i)) <= std::abs(margin_at(samples, i + 1)) ? i : i + 1;
+        const int c = crossover_sample(samples, i);
         last_crossover = c;
         const double gap = std::abs(asymptotic[c] - exact[c]);
         if (gap > 3.1)
@@ -148,10 +176,7 @@ StabilityFindings analyse_stability(const LacSamples& samples, double K) {
             f.critical_gains.push_back(K / std::pow(10, level / 20));
         }
     }
-    for (double k : f.critical_gains) {
-        if (k > K) f.raise_reaches_boundary = true;
-        if (k < K) f.lower_reaches_boundary = true;
-    }
+    set_reach_flags(f, K);
 
     // The stability boundary, by each LAC.
     const auto first_boundary_test = [&](double phase_margin, double raise, double lower) {

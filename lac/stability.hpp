@@ -57,6 +57,12 @@ StabilityFindings analyse_stability(const LacSamples& samples, double K);
 // LAC has settled the verdict.
 void take_values_of_chosen_lac(StabilityFindings& findings);
 
+// The critical gains taken again, all from one LAC, with what follows from them (the reach
+// flags, the amplitude margins to the critical gains and the stabilising directions): for
+// the asymptotic LAC once the answer on it has chosen it where either answer was right, so
+// that the gains are those of the LAC on the screen.
+void take_critical_gains_of_lac(StabilityFindings& findings, const LacSamples& samples, double K, bool asymptotic);
+
 // The phase margin of one LAC: the smallest positive margin at the falls through 0 dB, or
 // NO_PHASE_MARGIN when none is found or a fall has the phase at or below -180 degrees; once
 // the LAC rises through 0 dB with the phase below -180 after a margin was found, that
