@@ -74,6 +74,25 @@ TEST(LacStability, VerdictFromTheLevelsAtPhaseCrossovers) {
     }
 }
 
+TEST(LacStability, CriticalGainsTakenAgainFromTheAsymptoticLac) {
+    // The phase falls through -180 at sample 300 where the exact LAC is at -10 dB and the
+    // asymptotic one at -8 dB: either LAC may be used, and the gain is the exact LAC's.
+    const Curve phase = [](int k) { return -100 - 0.5 * (k - 0.5); };
+    const LacSamples s = make_samples(constant(-10), constant(-8), phase);
+    StabilityFindings f = analyse_stability(s, 10);
+    ASSERT_EQ(f.asymptotic_verdict, 2);
+    ASSERT_EQ(f.critical_gains.size(), 1u);
+    EXPECT_NEAR(20 * std::log10(f.critical_gains[0] / 10), 10, 1e-9);
+    take_critical_gains_of_lac(f, s, 10, true);
+    ASSERT_EQ(f.critical_gains.size(), 1u);
+    EXPECT_NEAR(20 * std::log10(f.critical_gains[0] / 10), 8, 1e-9);
+    EXPECT_NEAR(f.critical_raise_margin, 8, 1e-9);
+    EXPECT_TRUE(f.raise_reaches_boundary);
+    EXPECT_FALSE(f.lower_reaches_boundary);
+    take_critical_gains_of_lac(f, s, 10, false);
+    EXPECT_NEAR(f.critical_raise_margin, 10, 1e-9);
+}
+
 TEST(LacStability, VerdictFromThePhaseMargins) {
     // The phase margin falls by 0.1 degree per sample to 2 degrees at sample 200; the exact
     // LAC crosses 0 dB there, the asymptotic one earlier.

@@ -287,6 +287,10 @@ void number(platform::HeadlessRun& run, double value) {
 
 void type_answers(platform::HeadlessRun& run, const Answers& a) {
     yes_no(run, a.use_asymptotic);
+    type_later_answers(run, a);
+}
+
+void type_later_answers(platform::HeadlessRun& run, const Answers& a) {
     yes_no(run, a.on_boundary);
     if (a.on_boundary) {
         run.press('0' + std::min(a.boundary_count, 9)).press(key::ENTER);

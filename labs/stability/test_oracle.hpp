@@ -78,6 +78,8 @@ std::string six_characters(double value);
 // up to and with the Enter of the gain prompts' acknowledgements; the acknowledgement of a
 // solved task is left to the caller.
 void type_answers(platform::HeadlessRun& run, const Answers& answers);
+// The same from the second question on.
+void type_later_answers(platform::HeadlessRun& run, const Answers& answers);
 
 // Scripts the random draws of a task, (range, value) in call order.
 void script_task(platform::Random& rng, const std::vector<std::pair<int, int>>& draws);
