@@ -69,10 +69,10 @@ int read_prompt_code(Pc& pc) {
 }
 
 // Enter with no answer given: the student is told to answer, then the prompt goes on.
-void ask_again(Pc& pc, bool calculator_open) {
+void ask_again(Pc& pc, bool with_calculator) {
     clear_status_band(pc.gfx);
     write_status(pc.gfx, 140, "Нажмите \"Enter\" и отвечайте внимательнее");
-    while ((calculator_open ? read_prompt_code(pc) : pc.con.read_code()) != key::ENTER) {
+    while ((with_calculator ? read_prompt_code(pc) : pc.con.read_code()) != key::ENTER) {
     }
     clear_status_band(pc.gfx);
     write_status(pc.gfx, 140, "Вводите ответ");

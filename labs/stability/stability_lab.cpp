@@ -1,7 +1,6 @@
 #include "labs/stability/stability_lab.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "kit/glyphs.hpp"
 #include "kit/score.hpp"
@@ -16,16 +15,10 @@ using lac::LacTask;
 
 namespace {
 
-constexpr const char* ANSWER_PROMPT = "Введя нужный ответ, нажмите \"Enter\"";
 constexpr const char* GO_ON_PROMPT = "Для продолжения работы нажмите \"Enter\"";
 constexpr const char* WRONG_ANSWER = "ОТВЕТ НЕВЕРНЫЙ.";
 
-struct TextAt {
-    int x, y;
-    const char* text;
-};
-
-constexpr TextAt INTRODUCTION[] = {
+constexpr kit::TextAt INTRODUCTION[] = {
     {44, 80, "Ошибками считаются:"},
     {20, 95, "- неверные ответы на вопросы типа \"да-нет\";"},
     {20, 110, "- погрешности определения запасов устойчивости по амплитуде или критических"},
@@ -137,16 +130,15 @@ void draw_ruler_panel(Framebuffer& gfx) {
 
 int ruler_mode(const StabilityLab& lab) { return lab.findings.asymptotic_verdict; }
 
-// A yes/no question asked in the ruler mode of the chosen LAC.
+// A yes/no question in the ruler mode of the chosen LAC; the prompt writes the answer prompt
+// on the status band and draws the answer box.
 int ask_yes_no(Pc& pc, const StabilityLab& lab, int x, int y) {
-    show_status_prompt(pc.gfx, ANSWER_PROMPT, 100);
     return lac::ask_yes_no_with_ruler(pc, lab.task, x, y, ruler_mode(lab));
 }
 
 void ask_asymptotic_lac(Pc& pc, StabilityLab& lab) {
     Framebuffer& gfx = pc.gfx;
     write_question(gfx, 20, "Допустимо ли в данной задаче использовать", "асимптотическую ЛАХ?  (Y/N)");
-    show_status_prompt(gfx, ANSWER_PROMPT, 100);
     draw_ruler_panel(gfx);
     const int answer = lac::ask_yes_no_with_ruler(pc, lab.task, 260, 304, lac::RULER_BOTH);
     show_feedback(pc, lab, judge_asymptotic_lac(lab.findings, lab.samples, lab.task.K, answer));
@@ -165,7 +157,6 @@ void ask_boundary(Pc& pc, StabilityLab& lab) {
 void ask_boundary_count(Pc& pc, StabilityLab& lab) {
     start_later_question(pc.gfx);
     write_question(pc.gfx, 20, "Сколько различных значений К обеспечивают", "границу устойчивости?");
-    show_status_prompt(pc.gfx, ANSWER_PROMPT, 100);
     const int n = lac::ask_digit_with_ruler(pc, lab.task, 260, 304, ruler_mode(lab));
     show_feedback(pc, lab, judge_boundary_count(lab.findings, n));
 }
@@ -234,7 +225,7 @@ void show_introduction(Pc& pc) {
     kit::draw_pass_goal_line(gfx, settings, lac::REQUIRED_TASKS);
     solid_bar(gfx, 10, 62, 630, 324, BLUE);
     gfx.set_colour(WHITE);
-    for (const TextAt& t : INTRODUCTION) gfx.draw_text(t.x, t.y, t.text);
+    for (const kit::TextAt& t : INTRODUCTION) gfx.draw_text(t.x, t.y, t.text);
     // The four arrow keys, drawn into the blank pairs of the ruler line.
     gfx.draw_line(300, 189, 312, 189);
     gfx.draw_line(312, 189, 307, 187);
