@@ -193,6 +193,12 @@ TEST(AfcLab, TenRightExercisesPassAndEscWithYesEndsTheProgram) {
     LabRun lab(right_boxes, tfs);
     HeadlessRun& run = lab.run;
 
+    EXPECT_EQ(run.output(), "") << "afc_lab writes no start-up result";
+    // The pauses between one step's choice and the next step's boxes: 50 ms before the panel
+    // is wiped after step 1; 50 ms and then 2 ms after each of its 173 rows after step 2;
+    // none after steps 3 and 4; the 100 ms beep once the hodographs of step 5 are drawn; the
+    // 300 ms of the score line after step 5.
+    const std::array<std::int64_t, 5> pauses = {50, 50 + 2 * 173, 0, 100, 300};
     for (std::size_t e = 0; e < tfs.size(); ++e) {
         for (int step = 1; step <= 5; ++step) {
             const int right_box = right_boxes[e * 5 + static_cast<std::size_t>(step - 1)];
@@ -200,8 +206,12 @@ TEST(AfcLab, TenRightExercisesPassAndEscWithYesEndsTheProgram) {
             ASSERT_EQ(run.parked_in(), "read");
             lab.expect_boxes(step, tfs[e], right_box);
             if (e == 0) run.screenshot("afc_lab_step_" + std::to_string(step) + ".png");
+            const std::int64_t chosen_at = run.now_ms();
             choose_box(run, right_box);
             run.until_idle();
+            if (e + 1 < tfs.size()) {
+                EXPECT_EQ(run.now_ms() - chosen_at, pauses[static_cast<std::size_t>(step - 1)]);
+            }
         }
         if (e == 0) {
             EXPECT_TRUE(score_line(1, 1, 100, 9).shown_in(lab.screen(), 0, 335, 639, 342));
