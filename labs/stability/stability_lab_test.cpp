@@ -183,21 +183,30 @@ TEST(StabilityLab, TaskWithAnErrorIsAskedAgainAndDoesNotCount) {
 
     // A wrong answer of kind B: no critical gain lies below K, so the loop is absolutely stable.
     EXPECT_TRUE(asks(lab, 20, "Система абсолютно (Y) или условно (N)"));
+    lab.shot("question_6");
     yes_no(lab.run, false);
     EXPECT_TRUE(lab.shows(40, 335, "ОТВЕТ НЕВЕРНЫЙ.", LIGHT_RED));
     EXPECT_TRUE(lab.shows(170, 335, "Для продолжения работы нажмите \"Enter\"", BLUE));
     lab.shot("wrong_answer_b");
     lab.run.press(key::ENTER).until_idle();
-    for (const char* q : {"Можно ли достичь границы устойчивости", "Можно ли достичь границы устойчивости"}) {
-        EXPECT_TRUE(asks(lab, 20, q));
-        yes_no(lab.run, false);
+    // Q7 to Q13; Q10 and Q12 are not asked, no critical gain lying above or below K.
+    struct Question {
+        int number, x, y;
+        const char* text;
+        bool answer;
+    };
+    const Question questions[] = {
+        {7, 20, 306, "увеличением коэффициента передачи? (Y/N)", false},
+        {8, 20, 306, "уменьшением коэффициента передачи? (Y/N)", false},
+        {9, 18, 306, "вости по амплитуде для увеличения К?(Y/N)", false},
+        {11, 18, 306, "вости по амплитуде для уменьшения К?(Y/N)", false},
+        {13, 20, 292, "Можно ли определить запас устойчивости", true},
+    };
+    for (const Question& q : questions) {
+        EXPECT_TRUE(lab.shows(q.x, q.y, q.text, YELLOW)) << "Q" << q.number;
+        lab.shot("question_" + std::to_string(q.number));
+        yes_no(lab.run, q.answer);
     }
-    EXPECT_TRUE(asks(lab, 18, "Можно ли определить конечный запас устойчи-"));
-    yes_no(lab.run, false);  // Q9; Q10 is not asked
-    EXPECT_TRUE(lab.shows(18, 306, "вости по амплитуде для уменьшения К?(Y/N)", YELLOW));
-    yes_no(lab.run, false);  // Q11; Q12 is not asked
-    EXPECT_TRUE(asks(lab, 20, "Можно ли определить запас устойчивости"));
-    yes_no(lab.run, true);
     EXPECT_TRUE(asks(lab, 20, "Определите запас устойчивости"));
     EXPECT_TRUE(lab.shows(44, 335, "Введя нужное число, нажмите \"Enter\"", BLUE));
     lab.run.type(testing::six_characters(a.phase_margin)).until_idle();
@@ -225,14 +234,21 @@ TEST(StabilityLab, TaskWithAnErrorIsAskedAgainAndDoesNotCount) {
     EXPECT_EQ(lab.run.keys_left(), 0);
 }
 
-TEST(StabilityLab, BoundaryTaskWithOneBoundaryGain) {
-    LabRun lab({ON_BOUNDARY});
-    const Answers a = answers_of(ON_BOUNDARY);
-    ASSERT_TRUE(a.on_boundary);
-    ASSERT_EQ(a.boundary_count, 1);
+// The answers of a boundary task with `count` boundary gains, and the lab at its third
+// question after the first two are answered.
+Answers at_boundary_count(LabRun& lab, const Draws& draws, int count) {
+    const Answers a = answers_of(draws);
+    EXPECT_TRUE(a.on_boundary);
+    EXPECT_EQ(a.boundary_count, count);
     yes_no(lab.run, a.use_asymptotic);
     yes_no(lab.run, true);
     EXPECT_TRUE(asks(lab, 20, "Сколько различных значений К обеспечивают"));
+    return a;
+}
+
+TEST(StabilityLab, BoundaryTaskWithOneBoundaryGain) {
+    LabRun lab({ON_BOUNDARY});
+    const Answers a = at_boundary_count(lab, ON_BOUNDARY, 1);
     EXPECT_TRUE(lab.shows(20, 306, "границу устойчивости?", YELLOW));
     lab.shot("question_3");
     lab.run.press('2').press(key::ENTER).until_idle();
@@ -249,12 +265,8 @@ TEST(StabilityLab, BoundaryTaskWithOneBoundaryGain) {
 
 TEST(StabilityLab, BoundaryTaskAsksForAnotherBoundaryGain) {
     LabRun lab({ON_BOUNDARY_TWICE});
-    const Answers a = answers_of(ON_BOUNDARY_TWICE);
-    ASSERT_TRUE(a.on_boundary);
-    ASSERT_EQ(a.boundary_count, 2);
+    const Answers a = at_boundary_count(lab, ON_BOUNDARY_TWICE, 2);
     ASSERT_TRUE(a.other_gain);
-    yes_no(lab.run, a.use_asymptotic);
-    yes_no(lab.run, true);
     lab.run.press('2').press(key::ENTER).until_idle();
     EXPECT_TRUE(asks(lab, 20, "Укажите другое, существенно отличающееся"));
     EXPECT_TRUE(lab.shows(20, 306, "от заданного значение К", YELLOW));
@@ -320,10 +332,12 @@ TEST(StabilityLab, TaskThatNoGainStabilisesEndsAfterTheTwoDirections) {
     yes_no(lab.run, false);
     EXPECT_TRUE(asks(lab, 20, "Можно ли добиться устойчивости системы"));
     EXPECT_TRUE(lab.shows(20, 306, "увеличением К? (Y/N)", YELLOW));
+    lab.shot("question_15");
     yes_no(lab.run, true);
     EXPECT_TRUE(lab.shows(40, 335, "ОТВЕТ НЕВЕРНЫЙ.", LIGHT_RED));
     lab.run.press(key::ENTER).until_idle();
     EXPECT_TRUE(lab.shows(20, 306, "уменьшением К? (Y/N)", YELLOW));
+    lab.shot("question_16");
     yes_no(lab.run, false);
     EXPECT_TRUE(asks(lab, 20, "Допустимо ли в данной задаче использовать")) << "asked again, with no gain question";
     testing::type_answers(lab.run, a);
