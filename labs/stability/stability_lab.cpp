@@ -322,6 +322,9 @@ void run_task(Pc& pc, StabilityLab& lab) {
         if (!lab.attempt_without_error) {
             lac::count_error(lab.quota);
             show_status_prompt(gfx, "Придется исправить ошибки.", 40);
+            // The next attempt's first prompt clears the status band at once; hold the
+            // message long enough to be read.
+            pc.con.delay(2000);
         }
     } while (!lab.attempt_without_error);
     lac::finish_task(lab.quota);

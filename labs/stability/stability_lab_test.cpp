@@ -213,9 +213,11 @@ TEST(StabilityLab, TaskWithAnErrorIsAskedAgainAndDoesNotCount) {
     lab.shot("question_14");
     lab.run.press(key::ENTER).until_idle();
     lab.shot("question_14_confirm");
+    const std::int64_t attempt_ended = lab.run.now_ms();
     lab.run.press(key::ENTER).until_idle();
 
-    // The same task again, at once.
+    // The same task again, after "Придется исправить ошибки." has stood for two seconds.
+    EXPECT_GE(lab.run.now_ms() - attempt_ended, 2000);
     EXPECT_TRUE(asks(lab, 20, "Допустимо ли в данной задаче использовать"));
     int row = 0;
     for (int y = 21; y <= 61; ++y)
