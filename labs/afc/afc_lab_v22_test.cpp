@@ -1,0 +1,376 @@
+// The program afc_lab_v22 (edition 2.2) driven headless from its title screen: the five steps
+// over tf 1..22 with distractors drawn uniformly, the wrong-answer menu, the instruction
+// block and hint line of its own, Esc that means nothing, and the plain completion.
+//
+// The tests fix every draw: over 4 values the right positions, over 22 the transfer function
+// of each exercise followed by the distractors of steps 1, 3, 4 and 5, over 15 the transfer
+// functions whose curve kinds are the distractors of step 2. What a box shows is read off the
+// screen by drawing each candidate value where the step draws it and comparing the pixels.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kit/screen_check.hpp"
+#include "labs/afc/exercise.hpp"
+#include "labs/afc/exercise_test_support.hpp"
+
+namespace afc {
+namespace {
+
+using kit::testing::ExpectedScreen;
+using kit::testing::page_copy;
+using kit::testing::page_unchanged;
+using platform::Framebuffer;
+using platform::HeadlessRun;
+using platform::Pc;
+namespace key = platform::key;
+using namespace platform;  // the colours
+using namespace afc::testing;
+
+constexpr Edition V22 = Edition::V22;
+
+// The values a step's boxes other than the right one receive, in box order.
+using Distractors = std::array<int, 3>;
+
+// Distractors over tf 1..22 for steps 1, 3, 4 and 5: tf + m, tf + 2m, tf + 3m (cyclically),
+// with m = 5, 3, 7, 9 by step, so that they differ from tf and from each other.
+Distractors uniform_distractors(int step, int tf) {
+    constexpr std::array<int, 6> M = {0, 5, 0, 3, 7, 9};
+    const int m = M[static_cast<std::size_t>(step)];
+    Distractors d{};
+    for (int k = 1; k <= 3; ++k) d[static_cast<std::size_t>(k - 1)] = (tf - 1 + m * k) % V22_TF_COUNT + 1;
+    return d;
+}
+
+// Three of the transfer functions 1..15 whose curve kinds differ from each other and from the
+// curve kind of tf: the draws over 15 of step 2.
+Distractors curve_sources(int tf) {
+    const int right = AMPLITUDE_CURVE_KIND[static_cast<std::size_t>(tf)];
+    std::set<int> kinds = {right};
+    Distractors d{};
+    std::size_t n = 0;
+    for (int i = 0; n < 3; ++i) {
+        const int k = (tf + 4 * i) % 15 + 1;
+        if (kinds.insert(AMPLITUDE_CURVE_KIND[static_cast<std::size_t>(k)]).second) d[n++] = k;
+    }
+    return d;
+}
+
+// The real program with every draw fixed, past its title screen and waiting at the first box.
+struct LabRun {
+    HeadlessRun run{afc_lab_v22_main};
+    std::vector<int> tfs;
+
+    LabRun(const std::vector<int>& right_boxes, const std::vector<int>& exercise_tfs) : tfs(exercise_tfs) {
+        std::vector<int> positions, over_22, over_15;
+        for (int b : right_boxes) positions.push_back(b - 1);
+        for (int tf : tfs) {
+            over_22.push_back(tf - 1);
+            for (int step : {1, 3, 4, 5})
+                for (int d : uniform_distractors(step, tf)) over_22.push_back(d - 1);
+            for (int k : curve_sources(tf)) over_15.push_back(k - 1);
+        }
+        run.random().script(4, positions);
+        run.random().script(V22_TF_COUNT, over_22);
+        run.random().script(15, over_15);
+        run.until_idle();
+        EXPECT_EQ(run.parked_in(), "read") << "the title screen waits for one key, with no blinking";
+        run.press(key::ENTER).until_idle();
+    }
+
+    const Framebuffer& screen() const { return run.screen(); }
+
+    // The boxes of a step show the right value in the right box and the scripted distractors
+    // in the others, in order.
+    void expect_boxes(int step, int tf, int right_box) const {
+        const Distractors d = step == 2 ? curve_sources(tf) : uniform_distractors(step, tf);
+        std::size_t next = 0;
+        for (int box = 1; box <= 4; ++box) {
+            int want = right_value(step, tf, V22);
+            if (box != right_box) {
+                want = d[next++];
+                if (step == 2) want = AMPLITUDE_CURVE_KIND[static_cast<std::size_t>(want)];
+            }
+            EXPECT_EQ(value_shown(screen(), step, box, V22), want) << "step " << step << " tf " << tf << " box " << box;
+        }
+    }
+};
+
+TEST(AfcLabV22, TenRightExercisesPassWithThePlainCompletion) {
+    // 12 and 16 without a mirror branch, 21 with its moved radical, 22 with the Latin c in its
+    // arguments; 16, 21 and 22 have the curve kinds 13, 14 and 15.
+    const std::vector<int> tfs = {12, 16, 21, 22, 5, 1, 14, 7, 18, 9};
+    std::vector<int> right_boxes;
+    for (int i = 0; i < 50; ++i) right_boxes.push_back((i * 3 + i / 4) % 4 + 1);
+    LabRun lab(right_boxes, tfs);
+    HeadlessRun& run = lab.run;
+
+    EXPECT_EQ(run.output(), "") << "afc_lab_v22 writes no start-up result";
+    // The pauses between one step's choice and the next step's boxes: 50 ms before the panel
+    // is wiped after steps 1 and 2, with no pause between its rows; none after steps 3 and 4;
+    // the 100 ms beep once the hodographs of step 5 are drawn; the 300 ms of the score line.
+    const std::array<std::int64_t, 5> pauses = {50, 50, 0, 100, 300};
+    for (std::size_t e = 0; e < tfs.size(); ++e) {
+        for (int step = 1; step <= 5; ++step) {
+            const int right_box = right_boxes[e * 5 + static_cast<std::size_t>(step - 1)];
+            SCOPED_TRACE("exercise " + std::to_string(e + 1) + " step " + std::to_string(step));
+            ASSERT_EQ(run.parked_in(), "read");
+            lab.expect_boxes(step, tfs[e], right_box);
+            const std::int64_t before = run.now_ms();
+            choose_box(run, right_box);
+            run.until_idle();
+            if (e + 1 < tfs.size() || step < 5) {
+                EXPECT_EQ(run.now_ms() - before, pauses[static_cast<std::size_t>(step - 1)]);
+            }
+        }
+        if (e + 1 < tfs.size()) {
+            const int n = static_cast<int>(e) + 1;
+            EXPECT_TRUE(score_line(n, n, 100, 10 - n).shown_in(lab.screen(), 0, 335, 639, 342));
+        }
+    }
+
+    ASSERT_FALSE(run.finished());
+    run.screenshot("afc_lab_v22_completion.png");
+    ExpectedScreen done(CYAN);
+    done.text(120, 140, 3, LIGHT_GREEN, "РАБОТА ВЫПОЛНЕНА");
+    EXPECT_TRUE(done.shown_in(lab.screen(), 0, 24, 639, 324)) << "the completion text alone, no exit hint";
+    const std::vector<ToneEvent>& tones = run.tones();
+    EXPECT_EQ(beeps(tones, 100), 10);
+    EXPECT_EQ(tones.size(), 20u) << "the beeps of the hodographs and no fanfare";
+
+    std::array<int, 3> draws{};  // over 4, 22 and 15
+    for (const auto& [n, value] : run.random().draws()) {
+        ASSERT_TRUE(n == 4 || n == V22_TF_COUNT || n == 15) << "a draw over " << n;
+        ++draws[n == 4 ? 0 : n == 15 ? 2 : 1];
+    }
+    EXPECT_EQ(draws[0], 50);
+    EXPECT_EQ(draws[1], 10 * 13);
+    EXPECT_EQ(draws[2], 10 * 3);
+
+    run.press('x').press(key::ENTER).press_extended(key::LEFT).until_idle();
+    EXPECT_FALSE(run.finished()) << "only the release key ends the program";
+    run.press(key::ESC).until_idle();
+    ASSERT_TRUE(run.finished());
+    EXPECT_EQ(run.exit_code(), 0);
+}
+
+// Every transfer function once, every step. Every fifth exercise is answered wrong at the last
+// step, so the lab never passes.
+TEST(AfcLabV22, EveryTransferFunctionThroughAllFiveSteps) {
+    std::vector<int> tfs, right_boxes;
+    for (int tf = 1; tf <= V22_TF_COUNT; ++tf) tfs.push_back((tf * 9) % V22_TF_COUNT + 1);
+    for (int i = 0; i < 5 * V22_TF_COUNT; ++i) right_boxes.push_back((i * 3 + i / 7) % 4 + 1);
+    LabRun lab(right_boxes, tfs);
+    for (std::size_t e = 0; e < tfs.size(); ++e) {
+        for (int step = 1; step <= 5; ++step) {
+            const int right_box = right_boxes[e * 5 + static_cast<std::size_t>(step - 1)];
+            lab.expect_boxes(step, tfs[e], right_box);
+            const bool miss = step == 5 && e % 5 == 4;
+            choose_box(lab.run, miss ? wrong_box(right_box) : right_box);
+            if (miss) lab.run.press(key::ENTER);  // leaves the menu
+            lab.run.until_idle();
+            ASSERT_FALSE(lab.run.finished());
+        }
+    }
+}
+
+// The instruction block stands 20 px further left than in edition 3.2, each step's lines are
+// written at x 200 over the cleared rows, and the legend samples of step 5 sit in the blanks
+// of its line: the area right of W(p) shows exactly these.
+TEST(AfcLabV22, InstructionBlockAndHintLineOfItsOwn) {
+    struct StepLines {
+        const char* first;
+        const char* second;
+    };
+    const StepLines lines[] = {
+        {"Для  заданной   передаточной   функции  подберите", "выражение для амплитудно-частотной характеристики"},
+        {"Укажите график, соответствующий полученному", "выражению для амплитудно-частотной характеристики"},
+        {"Для заданной передаточной функции подберите", "выражение для фазо-частотной характеристики"},
+        {"Укажите график, соответствующий полученному", "выражению для фазо-частотной характеристики"},
+        {"Выберите правильную АФХ", "( цвет годографа:     - для w>0 и     - для w<0 )"},
+    };
+    const std::vector<int> right_boxes = {1, 2, 3, 4, 1};
+    LabRun lab(right_boxes, {17});
+    for (int step = 1; step <= 5; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const StepLines& l = lines[step - 1];
+        ExpectedScreen block(CYAN);
+        block.fill(190, 30, 190, 65, BLUE);
+        block.text(200, 35, 1, BLUE, l.first).text(200, 55, 1, BLUE, l.second);
+        block.text(200, 74, 1, BLUE, "Выражения  для  всех  характеристик соответствуют ");
+        block.text(200, 84, 1, BLUE, "          неотрицательным частотам");
+        block.outline(195, 70, 595, 96, BLUE);
+        if (step == 5) {
+            block.fill(346, 57, 370, 59, LIGHT_MAGENTA);
+            block.fill(474, 57, 498, 59, LIGHT_GREY);
+        }
+        EXPECT_TRUE(block.shown_in(lab.screen(), 190, 24, 639, 99));
+
+        Framebuffer hints = panel_with([](Framebuffer& fb) {
+            fb.set_colour(WHITE);
+            kit::draw_arrow_keys_hint(fb, 230, 290, "Перебор вариантов клавишами \"  \",\"  \",\"  \" и \"  \"");
+            fb.draw_text(230, 305, "Выбор требуемого - клавишей \"Enter\"");
+        });
+        ExpectedScreen hint_lines(BLUE);
+        hint_lines.copy_of(hints);
+        EXPECT_TRUE(hint_lines.shown_in(lab.screen(), 215, 285, 625, 316));
+        choose_box(lab.run, right_boxes[static_cast<std::size_t>(step - 1)]);
+        lab.run.until_idle();
+    }
+}
+
+// Esc at a box means nothing: the screen stays as it was, with the same box framed, and the
+// step goes on.
+TEST(AfcLabV22, EscAtTheBoxesMeansNothing) {
+    const std::vector<int> right_boxes = {4, 1, 2, 3, 4};
+    LabRun lab(right_boxes, {9});
+    HeadlessRun& run = lab.run;
+    for (int step = 1; step <= 5; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        run.press_extended(key::DOWN).until_idle();  // box 3 framed
+        const std::vector<std::uint8_t> framed = page_copy(lab.screen());
+        run.press(key::ESC).until_idle();
+        ASSERT_FALSE(run.finished());
+        EXPECT_EQ(run.parked_in(), "read");
+        EXPECT_TRUE(page_unchanged(lab.screen(), framed));
+        run.press(key::ESC).press(key::ESC).until_idle();
+        EXPECT_TRUE(page_unchanged(lab.screen(), framed));
+        const int right_box = right_boxes[static_cast<std::size_t>(step - 1)];
+        if (right_box <= 2) run.press_extended(key::UP);
+        if (right_box % 2 == 0) run.press_extended(key::RIGHT);
+        run.press(key::ENTER).until_idle();
+    }
+    EXPECT_TRUE(score_line(1, 1, 100, 9).shown_in(lab.screen(), 0, 335, 639, 342));
+}
+
+struct WrongStepCase {
+    int step;
+    int help_page;
+};
+
+// One right exercise, then a second one answered wrong at the step: the right answer shown,
+// the menu with its capital ENTER line, the help at the step's page and the worked example of
+// the same transfer function in edition 2.2, each closing with the screen as it was, and the
+// exercise counted as wrong.
+TEST(AfcLabV22, WrongAnswerAtEachStepShowsTheRightOneAndOpensTheMenu) {
+    const WrongStepCase cases[] = {{1, 1}, {2, 1}, {3, 3}, {4, 3}, {5, 6}};
+    const int first_tf = 6, tf = 21;  // 21: the moved radical and two arctangents
+    for (const WrongStepCase& c : cases) {
+        SCOPED_TRACE("wrong at step " + std::to_string(c.step));
+        const std::vector<int> right_boxes = {2, 4, 1, 3, 2, 3, 1, 4, 2, 3};
+        LabRun lab(right_boxes, {first_tf, tf});
+        HeadlessRun& run = lab.run;
+        for (int step = 1; step <= 5; ++step) choose_box(run, right_boxes[static_cast<std::size_t>(step - 1)]);
+        for (int step = 1; step < c.step; ++step) choose_box(run, right_boxes[static_cast<std::size_t>(4 + step)]);
+        run.until_idle();
+
+        const int right_box = right_boxes[static_cast<std::size_t>(4 + c.step)];
+        const Framebuffer before = lab.screen();
+        const int chosen = wrong_box(right_box);
+        const int chosen_value = c.step < 5 ? value_shown(before, c.step, chosen, V22) : 0;
+        choose_box(run, chosen);
+        run.until_idle();
+        ASSERT_EQ(run.parked_in(), "read");
+        run.screenshot("afc_lab_v22_wrong_at_step_" + std::to_string(c.step) + ".png");
+
+        if (c.step < 5) {
+            Framebuffer copied = before;
+            draw_copy(copied, c.step, chosen_value, V22);
+            ExpectedScreen copy(CYAN);
+            copy.copy_of(copied);
+            EXPECT_TRUE(copy.shown_in(lab.screen(), 0, 24, 209, 325)) << "the copy of the chosen answer";
+            ExpectedScreen right(BLUE);
+            right.copy_of(panel_with(
+                [&](Framebuffer& fb) { draw_right_answer(fb, c.step, right_value(c.step, tf, V22), V22); }));
+            EXPECT_TRUE(right.shown_in(lab.screen(), 215, 104, 625, 276)) << "the right answer";
+        } else {
+            expect_marked(lab.screen(), right_box);
+            for (int box = 1; box <= 4; ++box) {
+                if (box == right_box) continue;
+                EXPECT_NE(value_shown(lab.screen(), 5, box, V22), 0) << "the plots stay";
+            }
+        }
+        ExpectedScreen menu(BLUE);
+        menu.fill(215, 279, 625, 279, WHITE);
+        menu.text(222, 284, 1, YELLOW, "F1 - СПPАВКА ИЗ ТЕОPИИ").text(222, 294, 1, YELLOW, "F2 - PАЗБОP ПPАВИЛЬHОГО ОТВЕТА");
+        menu.text(222, 304, 1, YELLOW, "ENTER - пpодолжение pаботы");
+        EXPECT_TRUE(menu.shown_in(lab.screen(), 215, 279, 625, 316)) << "the menu";
+
+        const std::vector<std::uint8_t> with_menu = page_copy(lab.screen());
+        run.press_extended(key::F1).until_idle();
+        EXPECT_TRUE(panel_shows(lab.screen(), help_page(c.help_page))) << "help page " << c.help_page;
+        run.screenshot("afc_lab_v22_help_from_step_" + std::to_string(c.step) + ".png");
+        run.press_extended(key::PGDN).until_idle();
+        EXPECT_TRUE(panel_shows(lab.screen(), help_page(c.help_page == 6 ? 6 : c.help_page + 1)));
+        run.press(key::ENTER).until_idle();
+        EXPECT_TRUE(page_unchanged(lab.screen(), with_menu)) << "after the help";
+
+        run.press_extended(key::F2).until_idle();
+        EXPECT_TRUE(panel_shows(lab.screen(), worked_example_page(tf, 1, V22)));
+        for (int page = 2; page <= 3; ++page) {
+            run.press_extended(key::PGDN).until_idle();
+            EXPECT_TRUE(panel_shows(lab.screen(), worked_example_page(tf, page, V22))) << "page " << page;
+        }
+        run.press(key::ENTER).until_idle();
+        EXPECT_TRUE(page_unchanged(lab.screen(), with_menu)) << "after the worked example";
+        run.press(key::ESC).press(key::SPACE).until_idle();
+        EXPECT_TRUE(page_unchanged(lab.screen(), with_menu)) << "other keys mean nothing in the menu";
+
+        run.press(key::ENTER).until_idle();
+        EXPECT_TRUE(score_line(2, 1, 50, 10).shown_in(lab.screen(), 0, 335, 639, 342));
+        ExpectedScreen next(CYAN);
+        next.text(40, 40, 1, YELLOW, "W(р)=");
+        EXPECT_TRUE(next.shown_in(lab.screen(), 40, 40, 79, 47)) << "the next exercise has begun";
+    }
+}
+
+// The boxes of every step of every transfer function over many seeds: four distinct values,
+// the right one at its position, the others transfer functions 1..22, or at the A(w) graph
+// step the curve kinds of the transfer functions 1..15, which are the kinds 1..12 (so the
+// kinds 13, 14 and 15 of tf 16, 21 and 22 never stand beside themselves as distractors).
+TEST(AfcV22Steps, DistractorsAreDrawnUniformly) {
+    std::vector<std::string> faults;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        HeadlessRun run([&](Pc& pc) {
+            pc.rng.seed(seed);
+            for (int tf = 1; tf <= V22_TF_COUNT; ++tf) {
+                for (int step = 1; step <= 5; ++step) {
+                    const int position = kit::draw_answer_position(pc);
+                    const kit::AnswerSlots s = fill_step_slots(pc, step, tf, position, V22);
+                    bool ok = s.correct == position && s.value(position) == right_value(step, tf, V22);
+                    for (int a = 1; a <= 4; ++a) {
+                        if (a != position) ok = ok && s.value(a) >= 1 && s.value(a) <= (step == 2 ? 12 : 22);
+                        for (int b = 1; b < a; ++b) ok = ok && s.value(a) != s.value(b);
+                    }
+                    if (!ok)
+                        faults.push_back("seed " + std::to_string(seed) + " tf " + std::to_string(tf) + " step " +
+                                         std::to_string(step));
+                }
+            }
+            return 0;
+        });
+        run.until_idle();
+        for (const auto& [n, value] : run.random().draws())
+            if (n != 4 && n != V22_TF_COUNT && n != 15) faults.push_back("a draw over " + std::to_string(n));
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << faults.front();
+
+    // A candidate equal to the right value or to an earlier box's is drawn again.
+    HeadlessRun run([](Pc& pc) {
+        pc.rng.script(V22_TF_COUNT, {4, 8, 8, 4, 12, 0});  // tf 5, 9, 9, 5, 13, 1
+        const kit::AnswerSlots a = fill_step_slots(pc, 1, 5, 2, V22);
+        EXPECT_EQ(a.values, (std::array<int, 5>{0, 9, 5, 13, 1}));
+        // tf 21 has the curve kind 14; tf 4, 5, 10, 3, 15 have the kinds 4, 4, 3, 3, 12.
+        pc.rng.script(15, {3, 4, 9, 2, 14});
+        const kit::AnswerSlots b = fill_step_slots(pc, 2, 21, 1, V22);
+        EXPECT_EQ(b.values, (std::array<int, 5>{0, 14, 4, 3, 12}));
+        return 0;
+    });
+    run.until_idle();
+}
+
+}  // namespace
+}  // namespace afc
