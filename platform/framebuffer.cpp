@@ -168,9 +168,13 @@ const std::uint8_t* Framebuffer::page_data(int page) const {
 }
 
 void Framebuffer::set_pixel(int x, int y, int colour) {
-    const std::int64_t ay = std::int64_t{y} + viewport_.y1;
-    mark_rows(ay, ay);
-    plot(x, y, clamp_colour(colour));
+    const int ax = x + viewport_.x1, ay = y + viewport_.y1;
+    if (ax < clip_.x1 || ax > clip_.x2 || ay < clip_.y1 || ay > clip_.y2) return;
+    // Curves are drawn point by point: the row's stamp is kept to three stores.
+    const auto page = static_cast<std::size_t>(drawing_page_);
+    page_stamps_[page] = ++stamp_;
+    row_stamps_[page * static_cast<std::size_t>(mode_.height) + static_cast<std::size_t>(ay)] = stamp_;
+    row(ay)[ax] = static_cast<std::uint8_t>(clamp_colour(colour));
 }
 
 int Framebuffer::pixel(int x, int y) const {
