@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -18,6 +19,8 @@ namespace {
 
 using platform::Framebuffer;
 using testing::angle_difference;
+using testing::frequency;
+using testing::reference_lac_row;
 using testing::rational_w;
 using testing::RationalW;
 using namespace platform;  // the colours
@@ -28,23 +31,12 @@ struct EditionCase {
 };
 constexpr EditionCase EDITIONS[] = {{Edition::of_1997, "1997"}, {Edition::of_1995, "1995"}};
 
-// The frequency of a column, from the scale: 90 columns a decade, w = 1 at column 190.
-double frequency(double x) { return std::pow(10.0, (x - 190) / 90); }
-
 // The rows of a colour in one column of a screen.
 std::vector<int> rows_of(const Framebuffer& fb, int x, int colour) {
     std::vector<int> rows;
     for (int y = 0; y < fb.height(); ++y)
         if (fb.index_at(0, x, y) == colour) rows.push_back(y);
     return rows;
-}
-
-// The reference LAC row at column x: the level the LAC is integrated from belongs to column
-// 29, the one before the first; 1.5 rows per dB, higher levels higher on the screen.
-double reference_lac_row(Edition edition, int g, const RationalW& w, double x) {
-    const double start = lfc_afc_catalogue(edition).entry(g).start_row + (edition == Edition::of_1997 ? -15 : 0);
-    return start - 1.5 * (w.asymptote_db(frequency(x)) - w.asymptote_db(frequency(29))) -
-           1.5 * w.oscillator_db(frequency(x));
 }
 
 int band_top(Edition e) { return e == Edition::of_1997 ? 55 : 70; }
@@ -115,7 +107,7 @@ std::vector<double> reference_phase(Edition edition, int g, const RationalW& w) 
     double x = -400;
     std::vector<double> phases;
     for (int column = 30; column <= 400; ++column) {
-        const int steps = column == 30 ? 40000 : 2000;
+        const int steps = column == 30 ? 2000 : 500;
         const double dx = (column - x) / steps;
         for (int i = 1; i <= steps; ++i) {
             const double xi = x + dx * i;
@@ -152,6 +144,45 @@ TEST(LfcLogPlot, PhaseIsTheArgumentOfWAndDrawnOnTheCurveFromS1) {
             }
         }
     }
+}
+
+// Small cases worked out by hand.
+TEST(LfcLogPlot, StartsBreaksAndTheSharpestResonance) {
+    // Entry 13: Y0 100, slopes -40 then -20 after w = 0.2. Column 30 lies at 85 + 40/60 -> 86;
+    // the break column is round(190 + 90 lg 0.2) = 127, after which a column costs 20/60 row.
+    Framebuffer fb;
+    draw_asymptotic_lac(fb, Edition::of_1997, 13);
+    EXPECT_EQ(rows_of(fb, 30, LIGHT_RED), std::vector<int>{86});
+    const ColumnRows lac = asymptotic_lac_rows(Edition::of_1997, 13);
+    EXPECT_NEAR(lac[127 - 30] - lac[126 - 30], 40.0 / 60, 1e-12);
+    EXPECT_NEAR(lac[128 - 30] - lac[127 - 30], 20.0 / 60, 1e-12);
+    EXPECT_EQ(break_column(lfc_afc_catalogue(Edition::of_1997).entry(13), 1), 127);
+    // The 1995 entry 10 (P2 = 1): its breaks at w = 0.1 and 1 lie on the ticks 100 and 190.
+    const LfcAfcEntry& e10 = lfc_afc_catalogue(Edition::of_1995).entry(10);
+    EXPECT_EQ(break_column(e10, 1), 100);
+    EXPECT_EQ(break_column(e10, 2), 190);
+
+    // Entry 60: xi = 0.0001 at w0 = 0.2, column 190 + 90 lg 0.2 = 127.1. At column 127,
+    // u = 10^(-63/90)/0.2 = 0.9976 and the exact term is 15 lg((1 - u^2)^2 + (2 xi u)^2), about
+    // -70 rows: the peak rises above row 55 there and that part is not drawn. (Entry 53's
+    // columns miss its w0 = 0.5 closely enough that its peak stops at row 66.)
+    Framebuffer peak;
+    draw_asymptotic_lac(peak, Edition::of_1997, 60);
+    const ColumnRows rows60 = asymptotic_lac_rows(Edition::of_1997, 60);
+    EXPECT_LT(rows60[127 - 30], 55);
+    EXPECT_TRUE(rows_of(peak, 127, LIGHT_RED).empty());
+    EXPECT_EQ(rows_of(peak, 120, LIGHT_RED).size(), 1u);
+    EXPECT_EQ(rows_of(peak, 134, LIGHT_RED).size(), 1u);
+
+    // Entry 53: xi = 0.0001 at w0 = 0.5; the phase falls by almost pi (60 rows) from one column
+    // to the next.
+    const ColumnRows phase53 = log_phase_rows(Edition::of_1997, 53);
+    double jump = 0;
+    for (std::size_t i = 1; i < phase53.size(); ++i) jump = std::max(jump, phase53[i] - phase53[i - 1]);
+    double fall = 0;
+    for (std::size_t i = 1; i < phase53.size(); ++i) fall = std::max(fall, phase53[i - 1] - phase53[i]);
+    EXPECT_GT(fall, 57) << "more than 171 degrees within one column";
+    EXPECT_LT(jump, 1);
 }
 
 }  // namespace

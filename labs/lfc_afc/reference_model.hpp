@@ -8,9 +8,11 @@
 // the right half-plane (sigma = -1). The oscillator's break is 1/(T0^2 p^2 + 2 xi T0 p + 1).
 // The gain C (pixels per unit modulus) carries the sign (-1)^((k - S1)/2) that makes the
 // phase at w -> 0 equal S1 pi/2.
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -102,6 +104,64 @@ inline RationalW rational_w(Edition edition, int g) {
     Polynomial& side = r.k >= 0 ? r.numerator : r.denominator;
     side = multiply(side, pk);
     return r;
+}
+
+// Box k's plotting area, from the layout of the column: x 430..620 and rows 33..123,
+// 129..220, 226..316, all exclusive.
+inline bool inside_box(int box, int x, int y) {
+    const int top[] = {0, 33, 129, 226}, bottom[] = {0, 123, 220, 316};
+    return x > 430 && x < 620 && y > top[box] && y < bottom[box];
+}
+
+// The origin of box k's plane for entry g: the Im axis column and the centre row 97k - 21
+// plus the entry's offset.
+struct Pixel {
+    int x, y;
+    auto operator<=>(const Pixel&) const = default;
+};
+inline Pixel box_origin(Edition edition, int box, int g) {
+    const AfcBoxLayout& l = lfc_afc_catalogue(edition).layout(g);
+    return {l.im_axis_column, 97 * box - 21 + l.re_axis_offset};
+}
+
+// Sample e of a curve: five decades from 10^-2.99 to 100.
+inline double sample_frequency(int e) { return std::pow(10.0, (e - 300) / 100.0); }
+
+inline Complex clamped(Complex v) { return {std::clamp(v.real(), -400.0, 400.0), std::clamp(v.imag(), -200.0, 200.0)}; }
+
+// Whether a value lies within 1e-7 of a rounding tie (a half), where the lab's floating-point
+// value and the reference's may round apart.
+inline bool near_tie(double v) { return std::abs(std::abs(v - std::trunc(v)) - 0.5) < 1e-7; }
+
+// The pixel of a reference coordinate: rounded, and at a rounding tie both neighbours.
+inline std::vector<int> roundings(double v) {
+    if (!near_tie(v)) return {static_cast<int>(std::lround(v))};
+    return {static_cast<int>(std::floor(v)), static_cast<int>(std::ceil(v))};
+}
+
+// Every pixel a sample of W may land on (both at a tie), inside box k or not.
+inline std::set<Pixel> sample_pixels(Edition edition, int box, int g) {
+    const RationalW w = rational_w(edition, g);
+    const Pixel o = box_origin(edition, box, g);
+    std::set<Pixel> pixels;
+    for (int e = 1; e <= 500; ++e) {
+        const Complex v = clamped(w.at(sample_frequency(e)));
+        for (int dx : roundings(v.real()))
+            for (int dy : roundings(v.imag())) pixels.insert({o.x + dx, o.y - dy});
+    }
+    return pixels;
+}
+
+// The frequency of a column, from the scale: 90 columns a decade, w = 1 at column 190.
+inline double frequency(double x) { return std::pow(10.0, (x - 190) / 90); }
+
+// The reference LAC row at column x: the level the LAC is integrated from (Y0, less 15 in
+// 1997) belongs to column 29, the one before the first; 1.5 rows per dB, higher levels higher
+// on the screen; the oscillator's exact level added.
+inline double reference_lac_row(Edition edition, int g, const RationalW& w, double x) {
+    const double start = lfc_afc_catalogue(edition).entry(g).start_row + (edition == Edition::of_1997 ? -15 : 0);
+    return start - 1.5 * (w.asymptote_db(frequency(x)) - w.asymptote_db(frequency(29))) -
+           1.5 * w.oscillator_db(frequency(x));
 }
 
 // The difference of two angles brought into (-pi, pi].
