@@ -2,20 +2,19 @@
 // over tf 1..22 with distractors drawn uniformly, the wrong-answer menu, the instruction
 // block and hint line of its own, Esc that means nothing, and the plain completion.
 //
-// The tests fix every draw: over 4 values the right positions, over 22 the transfer function
-// of each exercise followed by the distractors of steps 1, 3, 4 and 5, over 15 the transfer
-// functions whose curve kinds are the distractors of step 2. What a box shows is read off the
-// screen by drawing each candidate value where the step draws it and comparing the pixels.
+// The tests fix every draw (v22_draws.hpp): the right positions, the transfer function of each
+// exercise and the distractors. What a box shows is read off the screen by drawing each
+// candidate value where the step draws it and comparing the pixels.
 #include <gtest/gtest.h>
 
 #include <array>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "kit/screen_check.hpp"
 #include "labs/afc/exercise.hpp"
 #include "labs/afc/exercise_test_support.hpp"
+#include "labs/afc/v22_draws.hpp"
 
 namespace afc {
 namespace {
@@ -32,50 +31,13 @@ using namespace afc::testing;
 
 constexpr Edition V22 = Edition::V22;
 
-// The values a step's boxes other than the right one receive, in box order.
-using Distractors = std::array<int, 3>;
-
-// Distractors over tf 1..22 for steps 1, 3, 4 and 5: tf + m, tf + 2m, tf + 3m (cyclically),
-// with m = 5, 3, 7, 9 by step, so that they differ from tf and from each other.
-Distractors uniform_distractors(int step, int tf) {
-    constexpr std::array<int, 6> M = {0, 5, 0, 3, 7, 9};
-    const int m = M[static_cast<std::size_t>(step)];
-    Distractors d{};
-    for (int k = 1; k <= 3; ++k) d[static_cast<std::size_t>(k - 1)] = (tf - 1 + m * k) % V22_TF_COUNT + 1;
-    return d;
-}
-
-// Three of the transfer functions 1..15 whose curve kinds differ from each other and from the
-// curve kind of tf: the draws over 15 of step 2.
-Distractors curve_sources(int tf) {
-    const int right = AMPLITUDE_CURVE_KIND[static_cast<std::size_t>(tf)];
-    std::set<int> kinds = {right};
-    Distractors d{};
-    std::size_t n = 0;
-    for (int i = 0; n < 3; ++i) {
-        const int k = (tf + 4 * i) % 15 + 1;
-        if (kinds.insert(AMPLITUDE_CURVE_KIND[static_cast<std::size_t>(k)]).second) d[n++] = k;
-    }
-    return d;
-}
-
 // The real program with every draw fixed, past its title screen and waiting at the first box.
 struct LabRun {
     HeadlessRun run{afc_lab_v22_main};
     std::vector<int> tfs;
 
     LabRun(const std::vector<int>& right_boxes, const std::vector<int>& exercise_tfs) : tfs(exercise_tfs) {
-        std::vector<int> positions, over_22, over_15;
-        for (int b : right_boxes) positions.push_back(b - 1);
-        for (int tf : tfs) {
-            over_22.push_back(tf - 1);
-            for (int step : {1, 3, 4, 5})
-                for (int d : uniform_distractors(step, tf)) over_22.push_back(d - 1);
-            for (int k : curve_sources(tf)) over_15.push_back(k - 1);
-        }
-        run.random().script(4, positions);
-        run.random().script(V22_TF_COUNT, over_22);
-        run.random().script(15, over_15);
+        script_v22_draws(run.random(), right_boxes, tfs);
         run.until_idle();
         EXPECT_EQ(run.parked_in(), "read") << "the title screen waits for one key, with no blinking";
         run.press(key::ENTER).until_idle();
