@@ -1,6 +1,8 @@
 // The program afc_lab_v22 (edition 2.2) driven headless from its title screen: the five steps
-// over tf 1..22 with distractors drawn uniformly, the wrong-answer menu, the instruction
-// block and hint line of its own, Esc that means nothing, and the plain completion.
+// over tf 1..22 with distractors drawn uniformly, the instruction block and hint line of its
+// own, Esc that means nothing, and the plain completion. What both editions share (every
+// transfer function through the steps, a wrong answer at each step) is tested for each in
+// exercise_test.cpp.
 //
 // The tests fix every draw (v22_draws.hpp): the right positions, the transfer function of each
 // exercise and the distractors. What a box shows is read off the screen by drawing each
@@ -14,7 +16,6 @@
 #include "kit/screen_check.hpp"
 #include "labs/afc/exercise.hpp"
 #include "labs/afc/exercise_test_support.hpp"
-#include "labs/afc/v22_draws.hpp"
 
 namespace afc {
 namespace {
@@ -31,68 +32,21 @@ using namespace afc::testing;
 
 constexpr Edition V22 = Edition::V22;
 
-// The real program with every draw fixed, past its title screen and waiting at the first box.
-struct LabRun {
-    HeadlessRun run{afc_lab_v22_main};
-    std::vector<int> tfs;
-
-    LabRun(const std::vector<int>& right_boxes, const std::vector<int>& exercise_tfs) : tfs(exercise_tfs) {
-        script_v22_draws(run.random(), right_boxes, tfs);
-        run.until_idle();
-        EXPECT_EQ(run.parked_in(), "read") << "the title screen waits for one key, with no blinking";
-        run.press(key::ENTER).until_idle();
-    }
-
-    const Framebuffer& screen() const { return run.screen(); }
-
-    // The boxes of a step show the right value in the right box and the scripted distractors
-    // in the others, in order.
-    void expect_boxes(int step, int tf, int right_box) const {
-        const Distractors d = step == 2 ? curve_sources(tf) : uniform_distractors(step, tf);
-        std::size_t next = 0;
-        for (int box = 1; box <= 4; ++box) {
-            int want = right_value(step, tf, V22);
-            if (box != right_box) {
-                want = d[next++];
-                if (step == 2) want = AMPLITUDE_CURVE_KIND[static_cast<std::size_t>(want)];
-            }
-            EXPECT_EQ(value_shown(screen(), step, box, V22), want) << "step " << step << " tf " << tf << " box " << box;
-        }
-    }
-};
-
 TEST(AfcLabV22, TenRightExercisesPassWithThePlainCompletion) {
     // 12 and 16 without a mirror branch, 21 with its moved radical, 22 with the Latin c in its
     // arguments; 16, 21 and 22 have the curve kinds 13, 14 and 15.
     const std::vector<int> tfs = {12, 16, 21, 22, 5, 1, 14, 7, 18, 9};
     std::vector<int> right_boxes;
     for (int i = 0; i < 50; ++i) right_boxes.push_back((i * 3 + i / 4) % 4 + 1);
-    LabRun lab(right_boxes, tfs);
+    LabRun lab(V22, right_boxes, tfs);
     HeadlessRun& run = lab.run;
 
+    EXPECT_EQ(lab.title_wait, "read") << "the title screen waits for one key, with no blinking";
     EXPECT_EQ(run.output(), "") << "afc_lab_v22 writes no start-up result";
     // The pauses between one step's choice and the next step's boxes: 50 ms before the panel
     // is wiped after steps 1 and 2, with no pause between its rows; none after steps 3 and 4;
     // the 100 ms beep once the hodographs of step 5 are drawn; the 300 ms of the score line.
-    const std::array<std::int64_t, 5> pauses = {50, 50, 0, 100, 300};
-    for (std::size_t e = 0; e < tfs.size(); ++e) {
-        for (int step = 1; step <= 5; ++step) {
-            const int right_box = right_boxes[e * 5 + static_cast<std::size_t>(step - 1)];
-            SCOPED_TRACE("exercise " + std::to_string(e + 1) + " step " + std::to_string(step));
-            ASSERT_EQ(run.parked_in(), "read");
-            lab.expect_boxes(step, tfs[e], right_box);
-            const std::int64_t before = run.now_ms();
-            choose_box(run, right_box);
-            run.until_idle();
-            if (e + 1 < tfs.size() || step < 5) {
-                EXPECT_EQ(run.now_ms() - before, pauses[static_cast<std::size_t>(step - 1)]);
-            }
-        }
-        if (e + 1 < tfs.size()) {
-            const int n = static_cast<int>(e) + 1;
-            EXPECT_TRUE(score_line(n, n, 100, 10 - n).shown_in(lab.screen(), 0, 335, 639, 342));
-        }
-    }
+    lab.answer_all_right({50, 50, 0, 100, 300}, "afc_lab_v22");
 
     ASSERT_FALSE(run.finished());
     run.screenshot("afc_lab_v22_completion.png");
@@ -119,26 +73,6 @@ TEST(AfcLabV22, TenRightExercisesPassWithThePlainCompletion) {
     EXPECT_EQ(run.exit_code(), 0);
 }
 
-// Every transfer function once, every step. Every fifth exercise is answered wrong at the last
-// step, so the lab never passes.
-TEST(AfcLabV22, EveryTransferFunctionThroughAllFiveSteps) {
-    std::vector<int> tfs, right_boxes;
-    for (int tf = 1; tf <= V22_TF_COUNT; ++tf) tfs.push_back((tf * 9) % V22_TF_COUNT + 1);
-    for (int i = 0; i < 5 * V22_TF_COUNT; ++i) right_boxes.push_back((i * 3 + i / 7) % 4 + 1);
-    LabRun lab(right_boxes, tfs);
-    for (std::size_t e = 0; e < tfs.size(); ++e) {
-        for (int step = 1; step <= 5; ++step) {
-            const int right_box = right_boxes[e * 5 + static_cast<std::size_t>(step - 1)];
-            lab.expect_boxes(step, tfs[e], right_box);
-            const bool miss = step == 5 && e % 5 == 4;
-            choose_box(lab.run, miss ? wrong_box(right_box) : right_box);
-            if (miss) lab.run.press(key::ENTER);  // leaves the menu
-            lab.run.until_idle();
-            ASSERT_FALSE(lab.run.finished());
-        }
-    }
-}
-
 // The instruction block stands 20 px further left than in edition 3.2, each step's lines are
 // written at x 200 over the cleared rows, and the legend samples of step 5 sit in the blanks
 // of its line: the area right of W(p) shows exactly these.
@@ -155,7 +89,7 @@ TEST(AfcLabV22, InstructionBlockAndHintLineOfItsOwn) {
         {"Выберите правильную АФХ", "( цвет годографа:     - для w>0 и     - для w<0 )"},
     };
     const std::vector<int> right_boxes = {1, 2, 3, 4, 1};
-    LabRun lab(right_boxes, {17});
+    LabRun lab(V22, right_boxes, {17});
     for (int step = 1; step <= 5; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         const StepLines& l = lines[step - 1];
@@ -188,7 +122,7 @@ TEST(AfcLabV22, InstructionBlockAndHintLineOfItsOwn) {
 // step goes on.
 TEST(AfcLabV22, EscAtTheBoxesMeansNothing) {
     const std::vector<int> right_boxes = {4, 1, 2, 3, 4};
-    LabRun lab(right_boxes, {9});
+    LabRun lab(V22, right_boxes, {9});
     HeadlessRun& run = lab.run;
     for (int step = 1; step <= 5; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
@@ -206,87 +140,6 @@ TEST(AfcLabV22, EscAtTheBoxesMeansNothing) {
         run.press(key::ENTER).until_idle();
     }
     EXPECT_TRUE(score_line(1, 1, 100, 9).shown_in(lab.screen(), 0, 335, 639, 342));
-}
-
-struct WrongStepCase {
-    int step;
-    int help_page;
-};
-
-// One right exercise, then a second one answered wrong at the step: the right answer shown,
-// the menu with its capital ENTER line, the help at the step's page and the worked example of
-// the same transfer function in edition 2.2, each closing with the screen as it was, and the
-// exercise counted as wrong.
-TEST(AfcLabV22, WrongAnswerAtEachStepShowsTheRightOneAndOpensTheMenu) {
-    const WrongStepCase cases[] = {{1, 1}, {2, 1}, {3, 3}, {4, 3}, {5, 6}};
-    const int first_tf = 6, tf = 21;  // 21: the moved radical and two arctangents
-    for (const WrongStepCase& c : cases) {
-        SCOPED_TRACE("wrong at step " + std::to_string(c.step));
-        const std::vector<int> right_boxes = {2, 4, 1, 3, 2, 3, 1, 4, 2, 3};
-        LabRun lab(right_boxes, {first_tf, tf});
-        HeadlessRun& run = lab.run;
-        for (int step = 1; step <= 5; ++step) choose_box(run, right_boxes[static_cast<std::size_t>(step - 1)]);
-        for (int step = 1; step < c.step; ++step) choose_box(run, right_boxes[static_cast<std::size_t>(4 + step)]);
-        run.until_idle();
-
-        const int right_box = right_boxes[static_cast<std::size_t>(4 + c.step)];
-        const Framebuffer before = lab.screen();
-        const int chosen = wrong_box(right_box);
-        const int chosen_value = c.step < 5 ? value_shown(before, c.step, chosen, V22) : 0;
-        choose_box(run, chosen);
-        run.until_idle();
-        ASSERT_EQ(run.parked_in(), "read");
-        run.screenshot("afc_lab_v22_wrong_at_step_" + std::to_string(c.step) + ".png");
-
-        if (c.step < 5) {
-            Framebuffer copied = before;
-            draw_copy(copied, c.step, chosen_value, V22);
-            ExpectedScreen copy(CYAN);
-            copy.copy_of(copied);
-            EXPECT_TRUE(copy.shown_in(lab.screen(), 0, 24, 209, 325)) << "the copy of the chosen answer";
-            ExpectedScreen right(BLUE);
-            right.copy_of(panel_with(
-                [&](Framebuffer& fb) { draw_right_answer(fb, c.step, right_value(c.step, tf, V22), V22); }));
-            EXPECT_TRUE(right.shown_in(lab.screen(), 215, 104, 625, 276)) << "the right answer";
-        } else {
-            expect_marked(lab.screen(), right_box);
-            for (int box = 1; box <= 4; ++box) {
-                if (box == right_box) continue;
-                EXPECT_NE(value_shown(lab.screen(), 5, box, V22), 0) << "the plots stay";
-            }
-        }
-        ExpectedScreen menu(BLUE);
-        menu.fill(215, 279, 625, 279, WHITE);
-        menu.text(222, 284, 1, YELLOW, "F1 - СПPАВКА ИЗ ТЕОPИИ").text(222, 294, 1, YELLOW, "F2 - PАЗБОP ПPАВИЛЬHОГО ОТВЕТА");
-        menu.text(222, 304, 1, YELLOW, "ENTER - пpодолжение pаботы");
-        EXPECT_TRUE(menu.shown_in(lab.screen(), 215, 279, 625, 316)) << "the menu";
-
-        const std::vector<std::uint8_t> with_menu = page_copy(lab.screen());
-        run.press_extended(key::F1).until_idle();
-        EXPECT_TRUE(panel_shows(lab.screen(), help_page(c.help_page))) << "help page " << c.help_page;
-        run.screenshot("afc_lab_v22_help_from_step_" + std::to_string(c.step) + ".png");
-        run.press_extended(key::PGDN).until_idle();
-        EXPECT_TRUE(panel_shows(lab.screen(), help_page(c.help_page == 6 ? 6 : c.help_page + 1)));
-        run.press(key::ENTER).until_idle();
-        EXPECT_TRUE(page_unchanged(lab.screen(), with_menu)) << "after the help";
-
-        run.press_extended(key::F2).until_idle();
-        EXPECT_TRUE(panel_shows(lab.screen(), worked_example_page(tf, 1, V22)));
-        for (int page = 2; page <= 3; ++page) {
-            run.press_extended(key::PGDN).until_idle();
-            EXPECT_TRUE(panel_shows(lab.screen(), worked_example_page(tf, page, V22))) << "page " << page;
-        }
-        run.press(key::ENTER).until_idle();
-        EXPECT_TRUE(page_unchanged(lab.screen(), with_menu)) << "after the worked example";
-        run.press(key::ESC).press(key::SPACE).until_idle();
-        EXPECT_TRUE(page_unchanged(lab.screen(), with_menu)) << "other keys mean nothing in the menu";
-
-        run.press(key::ENTER).until_idle();
-        EXPECT_TRUE(score_line(2, 1, 50, 10).shown_in(lab.screen(), 0, 335, 639, 342));
-        ExpectedScreen next(CYAN);
-        next.text(40, 40, 1, YELLOW, "W(р)=");
-        EXPECT_TRUE(next.shown_in(lab.screen(), 40, 40, 79, 47)) << "the next exercise has begun";
-    }
 }
 
 // The boxes of every step of every transfer function over many seeds: four distinct values,

@@ -5,6 +5,7 @@
 // the right hodograph; the score line; the keys that choose a box.
 #include <array>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@
 #include "labs/afc/help_pages.hpp"
 #include "labs/afc/hodograph.hpp"
 #include "labs/afc/phase.hpp"
+#include "labs/afc/exercise.hpp"
 #include "labs/afc/plots.hpp"
+#include "labs/afc/v22_draws.hpp"
 #include "labs/afc/worked_example.hpp"
 #include "platform/headless.hpp"
 
@@ -259,5 +262,83 @@ inline ::testing::AssertionResult panel_shows(const Framebuffer& screen, const F
                 return ::testing::AssertionFailure() << "(" << x << "," << y << ") differs";
     return ::testing::AssertionSuccess();
 }
+
+// The real program of an edition with its draws fixed, past its title screen and waiting at
+// the first box. Edition 3.2: the right positions and the transfer functions are scripted
+// (its distractor groups never draw over 4 or 57 values); edition 2.2: every draw, as
+// v22_draws.hpp sets them.
+struct LabRun {
+    Edition edition;
+    HeadlessRun run;
+    std::vector<int> right_boxes, tfs;  // five boxes an exercise
+    std::string title_wait;  // where the title screen waited: "read" a key, "poll" blinking
+
+    LabRun(Edition e, const std::vector<int>& boxes, const std::vector<int>& exercise_tfs, std::uint64_t seed = 1)
+        : edition(e), run(e == Edition::V22 ? afc_lab_v22_main : afc_lab_main), right_boxes(boxes),
+          tfs(exercise_tfs) {
+        if (e == Edition::V22) {
+            script_v22_draws(run.random(), right_boxes, tfs);
+        } else {
+            std::vector<int> positions, numbers;
+            for (int b : right_boxes) positions.push_back(b - 1);
+            for (int tf : tfs) numbers.push_back(tf - 1);
+            run.random().script(4, positions);
+            run.random().script(TF_COUNT, numbers);
+            run.random().seed(seed);
+        }
+        run.until_idle();
+        title_wait = run.parked_in();
+        run.press(platform::key::ENTER).until_idle();
+    }
+
+    const Framebuffer& screen() const { return run.screen(); }
+
+    // Checks that the boxes of a step show four distinct values of the edition, the right one
+    // in its box; in edition 2.2 the others are the scripted distractors, in box order.
+    void expect_boxes(int step, int tf, int right_box) const {
+        const Distractors d = step == 2 ? curve_sources(tf) : uniform_distractors(step, tf);
+        std::size_t next = 0;
+        std::set<int> shown;
+        for (int box = 1; box <= 4; ++box) {
+            const int v = value_shown(screen(), step, box, edition);
+            EXPECT_NE(v, 0) << "step " << step << " box " << box << " shows no value";
+            shown.insert(v);
+            if (box == right_box) {
+                EXPECT_EQ(v, right_value(step, tf, edition)) << "step " << step << " tf " << tf;
+            } else if (edition == Edition::V22) {
+                const int k = d[next++];
+                EXPECT_EQ(v, step == 2 ? AMPLITUDE_CURVE_KIND[static_cast<std::size_t>(k)] : k)
+                    << "step " << step << " tf " << tf << " box " << box;
+            }
+        }
+        EXPECT_EQ(shown.size(), 4u) << "step " << step << " tf " << tf;
+    }
+
+    // Answers every step of every exercise right: checks the boxes of each step, the virtual
+    // time from each choice to the next step's boxes (pauses[step - 1]; the last choice leads
+    // to the completion screen instead), and the score line after each exercise but the last.
+    // The screens of the first exercise go to <program>_step_<n>.png.
+    void answer_all_right(const std::array<std::int64_t, 5>& pauses, const std::string& program) {
+        for (std::size_t e = 0; e < tfs.size(); ++e) {
+            for (int step = 1; step <= 5; ++step) {
+                const int right_box = right_boxes[e * 5 + static_cast<std::size_t>(step - 1)];
+                SCOPED_TRACE("exercise " + std::to_string(e + 1) + " step " + std::to_string(step));
+                ASSERT_EQ(run.parked_in(), "read");
+                expect_boxes(step, tfs[e], right_box);
+                if (e == 0) run.screenshot(program + "_step_" + std::to_string(step) + ".png");
+                const std::int64_t chosen_at = run.now_ms();
+                choose_box(run, right_box);
+                run.until_idle();
+                if (e + 1 < tfs.size() || step < 5) {
+                    EXPECT_EQ(run.now_ms() - chosen_at, pauses[static_cast<std::size_t>(step - 1)]);
+                }
+            }
+            if (e + 1 < tfs.size()) {
+                const int n = static_cast<int>(e) + 1;
+                EXPECT_TRUE(score_line(n, n, 100, 10 - n).shown_in(screen(), 0, 335, 639, 342));
+            }
+        }
+    }
+};
 
 }  // namespace afc::testing
