@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/screen_check.hpp"
 #include "labs/phase/fragments.hpp"
 #include "platform/cp866.hpp"
 #include "platform/framebuffer.hpp"
@@ -147,29 +148,8 @@ inline std::vector<std::pair<std::size_t, std::size_t>> overlapping_fragments(co
     return pairs;
 }
 
-// The smallest rectangle holding every pixel that is not index 0; x2 < x1 when there is none.
-struct Ink {
-    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
-    bool empty() const { return x2 < x1; }
-    bool inside(int left, int top, int right, int bottom) const {
-        return empty() || (x1 >= left && y1 >= top && x2 <= right && y2 <= bottom);
-    }
-};
-
-inline Ink ink_of(const Framebuffer& fb) {
-    Ink ink{fb.width(), fb.height(), -1, -1};
-    for (int y = 0; y < fb.height(); ++y)
-        for (int x = 0; x < fb.width(); ++x)
-            if (fb.index_at(fb.drawing_page(), x, y) != 0) {
-                ink = {std::min(ink.x1, x), std::min(ink.y1, y), std::max(ink.x2, x), std::max(ink.y2, y)};
-            }
-    return ink.x2 < 0 ? Ink{} : ink;
-}
-
-inline std::string describe(const Ink& ink) {
-    if (ink.empty()) return "nothing";
-    return "(" + std::to_string(ink.x1) + "," + std::to_string(ink.y1) + ")-(" + std::to_string(ink.x2) + "," +
-           std::to_string(ink.y2) + ")";
-}
+using kit::testing::describe;
+using kit::testing::Ink;
+using kit::testing::ink_of;
 
 }  // namespace phase::testing

@@ -1,6 +1,5 @@
-// The phase lab's gallery: PNG sheets of every phase expression with its curve, the
-// arctangent blocks and every W(p) of the catalogue, written into the directory given as
-// the only argument.
+// The phase lab's gallery: sheets of every phase expression with its curve, the arctangent
+// blocks and every W(p) of the catalogue, for a person to look at.
 #include <cstdio>
 #include <string>
 
@@ -11,33 +10,21 @@
 #include "labs/phase/plot.hpp"
 #include "labs/phase/transfer_function.hpp"
 #include "labs/phase/typeset_expression.hpp"
-#include "platform/png.hpp"
+#include "platform/gallery.hpp"
 
 namespace {
 
 using namespace platform;
 
-// Where the sheets go, and whether every one of them could be written.
-struct Output {
-    std::string directory;
-    bool all_written = true;
-
-    void write(const Framebuffer& fb, const std::string& name) {
-        if (write_png(fb, directory + "/" + name)) return;
-        std::fprintf(stderr, "cannot write %s/%s\n", directory.c_str(), name.c_str());
-        all_written = false;
-    }
-};
-
 std::string numbered(const std::string& stem, int n) {
     char digits[8];
     std::snprintf(digits, sizeof digits, "%02d", n);
-    return stem + "_" + digits + ".png";
+    return stem + "_" + digits;
 }
 
 // Four expressions a sheet, each in a box of the browser window's size on the left, their
 // curves in the same colours in the exercise's plot frame on the right.
-void expression_sheets(Output& out) {
+void expression_sheets(Gallery& gallery) {
     constexpr int PER_SHEET = 4;
     constexpr int COLOURS[PER_SHEET] = {YELLOW, LIGHT_RED, LIGHT_GREEN, LIGHT_MAGENTA};
     for (int first = 1, sheet = 1; first <= phase::EXPRESSION_COUNT; first += PER_SHEET, ++sheet) {
@@ -56,11 +43,11 @@ void expression_sheets(Output& out) {
             const phase::TimeConstants t = phase::plot_time_constants(k);
             phase::plot_phase_curve(fb, k, t.t1, t.t2, COLOURS[i]);
         }
-        out.write(fb, numbered("phase_expressions", sheet));
+        gallery.write(fb, numbered("phase_expressions", sheet));
     }
 }
 
-void block_sheet(Output& out) {
+void block_sheet(Gallery& gallery) {
     Framebuffer fb;
     fb.set_background_colour(BLUE);
     const char* names[] = {"quadratic_t2 (set 3)", "quadratic_t1_plus (set 4)", "quadratic_t1 (set 5)",
@@ -70,12 +57,12 @@ void block_sheet(Output& out) {
         kit::draw_text_in_colour(fb, x + 95, y + 72, LIGHT_CYAN, names[i]);
         phase::draw_arctg_block(fb, x, y, static_cast<phase::ArctgBlock>(i), WHITE);
     }
-    out.write(fb, "phase_arctg_blocks.png");
+    gallery.write(fb, "phase_arctg_blocks");
 }
 
 // Seven transfer functions a sheet, each as the exercise writes it after "W(р)=", with its
 // number and the number of its right expression.
-void transfer_function_sheets(Output& out) {
+void transfer_function_sheets(Gallery& gallery) {
     constexpr int PER_SHEET = 7;
     for (int first = 1, sheet = 1; first <= phase::TF_COUNT; first += PER_SHEET, ++sheet) {
         Framebuffer fb;
@@ -88,20 +75,16 @@ void transfer_function_sheets(Output& out) {
             kit::draw_text_in_colour(fb, 440, y + 10, BLUE,
                                      "right: " + std::to_string(phase::phase_tf(tf).correct_expression));
         }
-        out.write(fb, numbered("phase_transfer_functions", sheet));
+        gallery.write(fb, numbered("phase_transfer_functions", sheet));
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIRECTORY\n", argv[0]);
-        return 2;
-    }
-    Output out{argv[1]};
-    expression_sheets(out);
-    block_sheet(out);
-    transfer_function_sheets(out);
-    return out.all_written ? 0 : 1;
+    platform::Gallery gallery(argc, argv);
+    expression_sheets(gallery);
+    block_sheet(gallery);
+    transfer_function_sheets(gallery);
+    return gallery.finish();
 }
