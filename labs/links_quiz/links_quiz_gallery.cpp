@@ -47,7 +47,10 @@ void task_sheets(Gallery& gallery) {
                 draw_panel_axes(fb, c.characteristic, panel);
                 if (first + panel - 1 <= n) draw_panel_curve(fb, c.characteristic, first + panel - 1, panel);
             }
-            gallery.write(fb, "links_quiz_" + std::string(c.name) + "_" + std::to_string(sheet));
+            const std::string name = "links_quiz_" + std::string(c.name) + "_" + std::to_string(sheet);
+            gallery.write(fb, name);
+            // The axis labels and marks of panel 1, four times enlarged.
+            if (sheet == 1) gallery.write_zoomed(fb, 36, 72, 130, 168, 4, name + "_labels");
         }
     }
 }
