@@ -6,7 +6,9 @@
 
 #include "kit/glyphs.hpp"
 #include "labs/lfc_afc/afc_plot.hpp"
+#include "labs/lfc_afc/exercise.hpp"
 #include "labs/lfc_afc/log_plot.hpp"
+#include "platform/headless.hpp"
 #include "platform/png.hpp"
 
 namespace lfc_afc {
@@ -79,6 +81,32 @@ Framebuffer zoomed(const Framebuffer& src, int x1, int y1, int factor) {
     return fb;
 }
 
+// lfc_afc_lab_95 with an exercise of entry g answered wrong: the menu, the help page and
+// every prompt of the stepwise example.
+void example_screens(int g, const std::string& dir, bool& ok) {
+    HeadlessRun run(lfc_afc_lab_95_main);
+    run.random().script(3, {0});
+    run.random().script(32, {g - 1, g % 32, (g + 1) % 32});
+    run.press(key::ENTER).until_idle();
+    const std::string stem = "lfc_afc_lab_95_entry_" + std::to_string(g);
+    if (g == 10) ok = write(run.screen(), dir, "lfc_afc_lab_95_exercise.png") && ok;
+    run.press_extended(key::DOWN).press(key::ENTER).until_idle();
+    ok = write(run.screen(), dir, stem + "_menu.png") && ok;
+    if (g == 10) {
+        run.press_extended(key::F1).until_idle();
+        ok = write(run.screen(), dir, "lfc_afc_lab_95_help.png") && ok;
+        run.press(key::ENTER).until_idle();
+    }
+    run.press_extended(key::F2).until_idle();
+    for (int step = 1; step <= 5; ++step) {
+        const std::string name = stem + "_example_step_" + std::to_string(step);
+        ok = write(run.screen(), dir, name + ".png") && ok;
+        ok = write(zoomed(run.screen(), 418, 0, 2), dir, name + "_top_zoomed.png") && ok;
+        ok = write(zoomed(run.screen(), 418, 175, 2), dir, name + "_bottom_zoomed.png") && ok;
+        run.press(key::ENTER).until_idle();
+    }
+}
+
 }  // namespace
 }  // namespace lfc_afc
 
@@ -98,6 +126,7 @@ int main(int argc, char** argv) {
         }
         overview_sheets(edition, dir, ok);
     }
+    for (int g : {1, 6, 10, 25, 31}) example_screens(g, dir, ok);
     const Framebuffer sheet = entry_sheet(Edition::of_1997, 13);
     ok = write(zoomed(sheet, 420, 28, 3), dir, "lfc_afc_1997_entry_013_boxes_zoomed.png") && ok;
     ok = write(zoomed(sheet, 560, 44, 8), dir, "lfc_afc_1997_entry_013_end_label_zoomed.png") && ok;
