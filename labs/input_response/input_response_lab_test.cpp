@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
+#include "kit/golden.hpp"
 #include "kit/screen_check.hpp"
 #include "labs/input_response/widgets.hpp"
 #include "platform/headless.hpp"
@@ -559,6 +561,41 @@ TEST(InputResponseStartUp, AnotherModeEndsTheProgramWithTheAdapterMessage) {
     EXPECT_EQ(run.exit_code(), 1);
     EXPECT_EQ(run.output(), "Пpогpамма pаботает коppектно только с EGA и VGA дисплеями\n");
     EXPECT_TRUE(region_is(run.screen(), 0, 0, 639, 199, BLACK)) << "nothing is drawn";
+}
+
+// Every distinct screen of the program at both resolutions, pinned as reviewed pictures.
+TEST(InputResponseLabGolden, EveryScreenAtBothResolutions) {
+    struct Screen {
+        const char* name;
+        std::function<void(LabRun&)> script;
+    };
+    // The first question shows a fraction with its condition and four of the glyphs.
+    std::vector<Question> qs = questions(10);
+    qs[0] = {{18, 3, 25, 9}, 1, IMPULSE_FORM};
+    const std::vector<Screen> screens = {
+        {"title", [](LabRun&) {}},
+        {"question", [](LabRun& lab) { lab.past_title(); }},
+        {"right", [&](LabRun& lab) { lab.past_title().answer(qs[0].correct).run.until_idle(); }},
+        {"wrong", [&](LabRun& lab) { lab.past_title().answer(other_window(qs[0].correct)).run.until_idle(); }},
+        {"dialog", [](LabRun& lab) { lab.past_title().run.press(key::ESC).until_idle(); }},
+        {"dialog_yes",
+         [](LabRun& lab) { lab.past_title().run.press(key::ESC).press_extended(key::LEFT).until_idle(); }},
+        {"result",
+         [&](LabRun& lab) {
+             lab.past_title();
+             for (const Question& q : qs) {
+                 if (&q != &qs.front()) lab.run.press(key::SPACE).until_idle();
+                 lab.answer(q.correct).run.until_idle();
+             }
+         }},
+    };
+    for (const Layout& layout : {VGA, EGA})
+        for (const Screen& screen : screens) {
+            LabRun lab(layout, qs);
+            screen.script(lab);
+            const std::string name = std::string("input_response_lab_") + screen.name + (layout.mode.height == 480 ? "_vga" : "_ega");
+            EXPECT_TRUE(kit::testing::matches_golden(lab.screen(), name));
+        }
 }
 
 }  // namespace
