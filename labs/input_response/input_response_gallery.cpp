@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "labs/input_response/input_response_lab.hpp"
+#include "labs/input_response/scripted_questions.hpp"
 #include "labs/input_response/widgets.hpp"
 #include "platform/gallery.hpp"
 #include "platform/headless.hpp"
@@ -14,24 +15,13 @@ namespace {
 using namespace platform;
 namespace key = platform::key;
 
-struct Question {
-    std::array<int, 4> tasks;
-    int correct, form;
-};
+using Question = ScriptedQuestion;
 
 // The program headless with its questions scripted, waiting at the title.
 struct Run {
     HeadlessRun run;
     Run(Mode mode, const std::vector<Question>& questions) : run(input_response_lab_main, options(mode)) {
-        std::vector<int> tasks, correct, forms;
-        for (const Question& q : questions) {
-            for (int t : q.tasks) tasks.push_back(t - 1);
-            correct.push_back(q.correct - 1);
-            forms.push_back(q.form - 1);
-        }
-        run.random().script(TASK_COUNT, tasks);
-        run.random().script(WINDOW_COUNT, correct);
-        run.random().script(FORM_COUNT, forms);
+        script_questions(run, questions);
         run.until_idle();
     }
     static HeadlessRun::Options options(Mode mode) {
@@ -40,9 +30,8 @@ struct Run {
         return o;
     }
     Run& answer(int window) {
-        if (window >= 3) run.press_extended(key::DOWN);
-        if (window % 2 == 0) run.press_extended(key::RIGHT);
-        run.press(key::ENTER).until_idle();
+        press_answer(run, window);
+        run.until_idle();
         return *this;
     }
     Run& next() {
@@ -52,10 +41,8 @@ struct Run {
 };
 
 std::vector<Question> session() {
-    std::vector<Question> qs = {{{18, 3, 25, 9}, 1, IMPULSE_FORM}};
-    for (int q = 1; q < 10; ++q)
-        qs.push_back({{(q * 7) % 29 + 1, (q * 7 + 5) % 29 + 1, (q * 7 + 11) % 29 + 1, (q * 7 + 20) % 29 + 1},
-                      q % 4 + 1, q % 3 + 1});
+    std::vector<Question> qs = varied_questions(10);
+    qs[0] = {{18, 3, 25, 9}, 1, IMPULSE_FORM};
     return qs;
 }
 

@@ -13,6 +13,7 @@
 
 #include "kit/golden.hpp"
 #include "kit/screen_check.hpp"
+#include "labs/input_response/scripted_questions.hpp"
 #include "labs/input_response/widgets.hpp"
 #include "platform/headless.hpp"
 
@@ -61,20 +62,9 @@ TEST(WindowGeometry, SplitsTheScreenIntoFourWindows) {
     }
 }
 
-struct Question {
-    std::array<int, 4> tasks;  // of windows 1..4
-    int correct;               // the window of the header's task
-    int form = STEP_FORM;      // of the header
-};
+using Question = ScriptedQuestion;
 
-// Questions with four distinct tasks each, the right window and the form changing.
-std::vector<Question> questions(int n) {
-    std::vector<Question> qs;
-    for (int q = 0; q < n; ++q)
-        qs.push_back({{(q * 7) % 29 + 1, (q * 7 + 5) % 29 + 1, (q * 7 + 11) % 29 + 1, (q * 7 + 20) % 29 + 1},
-                      q % 4 + 1, q % 3 + 1});
-    return qs;
-}
+std::vector<Question> questions(int n) { return varied_questions(n); }
 
 int other_window(int window) { return window % 4 + 1; }
 
@@ -85,15 +75,7 @@ struct LabRun {
     const ResponseCurveTable curves = build_response_curve_table();
 
     LabRun(const Layout& l, const std::vector<Question>& qs) : layout(l), run(input_response_lab_main, options(l)) {
-        std::vector<int> tasks, correct, forms;
-        for (const Question& q : qs) {
-            for (int t : q.tasks) tasks.push_back(t - 1);
-            correct.push_back(q.correct - 1);
-            forms.push_back(q.form - 1);
-        }
-        run.random().script(TASK_COUNT, tasks);
-        run.random().script(WINDOW_COUNT, correct);
-        run.random().script(FORM_COUNT, forms);
+        script_questions(run, qs);
         run.until_idle();
     }
     static HeadlessRun::Options options(const Layout& l) {
@@ -114,9 +96,7 @@ struct LabRun {
     }
     // The keys that move the frame from window 1 to a window and choose it.
     LabRun& answer(int window) {
-        if (window >= 3) run.press_extended(key::DOWN);
-        if (window % 2 == 0) run.press_extended(key::RIGHT);
-        run.press(key::ENTER);
+        press_answer(run, window);
         return *this;
     }
 
@@ -330,7 +310,6 @@ TEST_P(InputResponseLab, DialogNoAndEscPutTheScreenBackPixelForPixel) {
     lab.answer(1).run.until_idle();
     EXPECT_TRUE(lab.shows_right(1));
 }
-
 
 // An Esc typed before the prompt appears opens the dialog; an Esc pressed while the prompt
 // waits only ends the wait.
