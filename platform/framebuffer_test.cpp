@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -748,6 +749,105 @@ TEST(Pages, DrawingPageAndVisiblePageAreIndependent) {
     EXPECT_EQ(vga.drawing_page(), 0);
     EXPECT_EQ(vga.visible_page(), 0);
     EXPECT_EQ(vga.max_y(), 479);
+}
+
+// ---------------------------------------------------------------------------------------
+// Change stamps
+
+// Every drawing call, clipped or not, on either page: each row it changes gets a stamp newer
+// than the page had, the other page keeps its stamps, and the stamps stay near what changed.
+TEST(ChangeStamps, EveryRowADrawingCallChangesIsStamped) {
+    struct Op {
+        const char* name;
+        std::function<void(Framebuffer&)> draw;
+    };
+    const SavedArea strip = [] {
+        Framebuffer src;
+        src.set_fill(FillStyle::Slash, LIGHT_RED);
+        src.fill_bar(0, 0, 639, 349);
+        return src.save_area(10, 10, 90, 40);
+    }();
+    const Op ops[] = {
+        {"pixel", [](Framebuffer& fb) { fb.set_pixel(33, 120, YELLOW); }},
+        {"line", [](Framebuffer& fb) { fb.draw_line(5, 290, 560, 40); }},
+        {"thick horizontal", [](Framebuffer& fb) { fb.set_line(LineStyle::Solid, 3); fb.draw_line(-20, 0, 700, 0); }},
+        {"dashed vertical", [](Framebuffer& fb) { fb.set_line(LineStyle::Dashed, 2); fb.draw_line(300, 349, 300, 100); }},
+        {"rectangle", [](Framebuffer& fb) { fb.set_line(LineStyle::Solid, 3); fb.draw_rectangle(100, 60, 400, 200); }},
+        {"bar", [](Framebuffer& fb) { fb.set_fill(FillStyle::Slash, GREEN); fb.fill_bar(50, 280, 250, 380); }},
+        {"circle", [](Framebuffer& fb) { fb.set_line(LineStyle::Solid, 3); fb.draw_circle(320, 175, 60); }},
+        {"arc", [](Framebuffer& fb) { fb.draw_arc(320, 175, 90, 270, 90); }},
+        {"ellipse", [](Framebuffer& fb) { fb.draw_ellipse(200, 100, 0, 360, 30, 12); }},
+        {"filled ellipse", [](Framebuffer& fb) { fb.fill_ellipse(500, 300, 20, 9); }},
+        {"text", [](Framebuffer& fb) { fb.set_text_style(Font::Bitmap8x8, 2); fb.draw_text(400, 292, "Ок"); }},
+        {"stroked text", [](Framebuffer& fb) { fb.set_text_style(Font::SmallStroked, 4); fb.draw_text(22, 296, "F1 - ТЕОPИЯ"); }},
+        {"put back", [&](Framebuffer& fb) { fb.put_back(540, 280, strip); }},
+        {"clear viewport", [](Framebuffer& fb) { fb.clear_viewport(); }},
+        {"clear page", [](Framebuffer& fb) { fb.clear_page(); }},
+    };
+    const Viewport viewports[] = {{0, 0, 639, 349, true}, {40, 30, 620, 330, true}, {40, 30, 620, 330, false}};
+    for (const Op& op : ops) {
+        for (const Viewport& v : viewports) {
+            for (int page = 0; page < 2; ++page) {
+                SCOPED_TRACE(testing::Message() << op.name << ", viewport " << v.x1 << "," << v.y1
+                                                << (v.clip ? " clipped" : "") << ", page " << page);
+                Framebuffer fb;
+                for (int p = 0; p < 2; ++p) {  // something on both pages to change
+                    fb.set_drawing_page(p);
+                    fb.set_fill(FillStyle::Solid, p == 0 ? BLUE : CYAN);
+                    fb.fill_bar(0, 0, 639, 349);
+                }
+                fb.set_drawing_page(page);
+                fb.set_viewport(v.x1, v.y1, v.x2, v.y2, v.clip);
+                std::vector<std::uint8_t> before[2];
+                std::vector<std::uint64_t> stamps_before[2];
+                for (int p = 0; p < 2; ++p) {
+                    before[p].assign(fb.page_data(p), fb.page_data(p) + 640 * 350);
+                    for (int y = 0; y < 350; ++y) stamps_before[p].push_back(fb.row_stamp(p, y));
+                }
+                const std::uint64_t page_before = fb.page_stamp(page);
+                op.draw(fb);
+                int first_changed = 350, last_changed = -1;
+                for (int y = 0; y < 350; ++y) {
+                    const bool changed = !std::equal(before[page].begin() + y * 640, before[page].begin() + (y + 1) * 640,
+                                                     fb.page_data(page) + y * 640);
+                    if (!changed) continue;
+                    first_changed = std::min(first_changed, y);
+                    last_changed = std::max(last_changed, y);
+                    ASSERT_GT(fb.row_stamp(page, y), page_before) << "row " << y << " changed unstamped";
+                }
+                ASSERT_GE(last_changed, 0) << "the call changes something";
+                EXPECT_GE(fb.page_stamp(page), fb.row_stamp(page, last_changed));
+                for (int y = 0; y < 350; ++y) {
+                    EXPECT_EQ(fb.row_stamp(1 - page, y), stamps_before[1 - page][static_cast<std::size_t>(y)]);
+                    if (fb.row_stamp(page, y) > page_before) {
+                        EXPECT_GE(y, first_changed - 8) << "row " << y << " stamped far from the change";
+                        EXPECT_LE(y, last_changed + 8) << "row " << y << " stamped far from the change";
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(ChangeStamps, StateAndReadsStampNothing) {
+    Framebuffer fb;
+    fb.set_colour(RED);
+    fb.draw_line(0, 10, 639, 10);
+    const std::uint64_t stamp = fb.page_stamp(0);
+    EXPECT_GT(stamp, 0u);
+    fb.set_colour(GREEN);
+    fb.set_line(LineStyle::Dashed, 3);
+    fb.set_fill(FillStyle::Slash, YELLOW);
+    fb.set_viewport(10, 10, 100, 100, true);
+    fb.set_background_colour(BLUE);
+    fb.set_visible_page(1);
+    (void)fb.pixel(5, 5);
+    (void)fb.save_area(0, 0, 50, 50);
+    fb.draw_line(-50, 200, -10, 200);  // wholly outside the viewport
+    fb.set_pixel(5, 200, WHITE);
+    EXPECT_EQ(fb.page_stamp(0), stamp);
+    EXPECT_EQ(fb.page_stamp(1), 0u);
+    for (int y = 0; y < 350; ++y) EXPECT_EQ(fb.row_stamp(0, y), y >= 9 && y <= 11 ? stamp : 0u) << y;
 }
 
 // ---------------------------------------------------------------------------------------
