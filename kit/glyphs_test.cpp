@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "kit/screen_check.hpp"
-#include "platform/png.hpp"
 
 namespace kit {
 namespace {
@@ -220,28 +219,6 @@ TEST(Glyphs, GlyphsComeOutBoldWhenTheCallerHasWidthThree) {
     Framebuffer thin;
     draw_psi_glyph_thin(thin, X, Y, 14);
     EXPECT_EQ(thin.visible_colour(X + 2, Y + 6), platform::BLACK);
-}
-
-}  // namespace
-}  // namespace kit
-
-namespace kit {
-namespace {
-
-TEST(Glyphs, WriteScreenshot) {
-    Framebuffer gfx;
-    gfx.set_background_colour(platform::BLUE);
-    draw_psi_glyph_thin(gfx, 10, 10, 14);
-    draw_pi_glyph(gfx, 25, 10, 14);
-    draw_psi_glyph(gfx, 45, 10, 14);
-    draw_radical_sign(gfx, 70, 10, 14);
-    draw_text_in_colour(gfx, 75, 13, 15, "1+w T");
-    testing::write_zoomed_png(gfx, 0, 0, 159, 34, 4, "kit_glyphs_zoomed.png");
-    draw_amplitude_axes(gfx, 100, 100, 7);
-    draw_re_im_axes(gfx, 300, 100, 7);
-    draw_phase_axes(gfx, 100, 220, 7, 9, 1);
-    draw_phase_axes(gfx, 300, 220, 7, 9, 25);
-    platform::write_png(gfx, platform::screenshot_path("kit_glyphs.png"));
 }
 
 }  // namespace

@@ -88,17 +88,5 @@ TEST(ShellRun, EveryDeliverableGoesFromStartUpToItsExitCode) {
     }
 }
 
-// Writes the title screens of the shell's deliverables (input_response_lab draws its own).
-TEST(ShellGallery, TitleScreens) {
-    for (Deliverable d : ALL_DELIVERABLES) {
-        if (d == Deliverable::input_response_lab) continue;
-        const LabShellSettings& s = shell_settings(d);
-        HeadlessRun run([&s](Pc& pc) { return stand_in_lab(pc, s); });
-        if (s.title_wait == TitleWait::BlinkingPrompt) run.idle(1500);  // the prompt showing
-        run.until_idle();
-        EXPECT_TRUE(run.screenshot("title_" + std::string(s.program) + ".png")) << s.program;
-    }
-}
-
 }  // namespace
 }  // namespace kit

@@ -9,6 +9,7 @@
 
 #include "platform/cp866.hpp"
 #include "platform/fonts.hpp"
+#include "platform/line_raster.hpp"
 
 namespace platform {
 namespace {
@@ -20,8 +21,6 @@ constexpr std::array<std::uint32_t, 16> RGB = {
 constexpr Pattern8x8 SLASH_PATTERN = {0x03, 0x06, 0x0C, 0x18, 0x30, 0x60, 0xC0, 0x81};
 
 constexpr int MAX_TEXT_SIZE = 10;
-constexpr int DASH_ON = 6;
-constexpr int DASH_PERIOD = 10;
 
 // Halves away from zero, as the labs round.
 int round_half_away(double v) { return static_cast<int>(std::lround(v)); }
@@ -51,6 +50,8 @@ std::uint32_t colour_rgb(int colour) { return RGB[static_cast<std::size_t>(clamp
 Framebuffer::Framebuffer(Mode mode)
     : mode_(mode),
       pixels_(static_cast<std::size_t>(mode.pages) * static_cast<std::size_t>(mode.width * mode.height), 0),
+      row_stamps_(static_cast<std::size_t>(mode.pages) * static_cast<std::size_t>(mode.height), 0),
+      page_stamps_(static_cast<std::size_t>(mode.pages), 0),
       viewport_{0, 0, mode.width - 1, mode.height - 1, true},
       clip_{0, 0, mode.width - 1, mode.height - 1} {
     for (std::size_t c = 0; c < 256; ++c)
@@ -65,16 +66,43 @@ void Framebuffer::set_visible_page(int page) {
     if (page >= 0 && page < mode_.pages) visible_page_ = page;
 }
 
+void Framebuffer::mark_page_rows(std::int64_t y1, std::int64_t y2) {
+    y1 = std::max<std::int64_t>(y1, 0);
+    y2 = std::min<std::int64_t>(y2, max_y());
+    if (y1 > y2) return;
+    ++stamp_;
+    page_stamps_[static_cast<std::size_t>(drawing_page_)] = stamp_;
+    std::uint64_t* stamps = row_stamps_.data() + static_cast<std::size_t>(drawing_page_) * mode_.height;
+    std::fill(stamps + y1, stamps + y2 + 1, stamp_);
+}
+
+void Framebuffer::mark_rows(std::int64_t y1, std::int64_t y2) {
+    mark_page_rows(std::max<std::int64_t>(y1, clip_.y1), std::min<std::int64_t>(y2, clip_.y2));
+}
+
+std::uint64_t Framebuffer::page_stamp(int page) const {
+    return page >= 0 && page < mode_.pages ? page_stamps_[static_cast<std::size_t>(page)] : 0;
+}
+
+std::uint64_t Framebuffer::row_stamp(int page, int y) const {
+    if (page < 0 || page >= mode_.pages || y < 0 || y >= mode_.height) return 0;
+    return row_stamps_[static_cast<std::size_t>(page) * mode_.height + y];
+}
+
 std::size_t Framebuffer::page_size() const {
     return static_cast<std::size_t>(mode_.width) * static_cast<std::size_t>(mode_.height);
 }
 
-void Framebuffer::clear_page() { std::fill_n(row(0), page_size(), std::uint8_t{0}); }
+void Framebuffer::clear_page() {
+    mark_page_rows(0, max_y());
+    std::fill_n(row(0), page_size(), std::uint8_t{0});
+}
 
 void Framebuffer::clear_viewport() {
     const int x1 = std::max(viewport_.x1, 0), x2 = std::min(viewport_.x2, max_x());
     const int y1 = std::max(viewport_.y1, 0), y2 = std::min(viewport_.y2, max_y());
     if (x1 > x2) return;
+    mark_page_rows(y1, y2);
     for (int y = y1; y <= y2; ++y) std::fill_n(row(y) + x1, x2 - x1 + 1, std::uint8_t{0});
 }
 
@@ -139,7 +167,15 @@ const std::uint8_t* Framebuffer::page_data(int page) const {
     return pixels_.data() + static_cast<std::size_t>(page) * page_size();
 }
 
-void Framebuffer::set_pixel(int x, int y, int colour) { plot(x, y, clamp_colour(colour)); }
+void Framebuffer::set_pixel(int x, int y, int colour) {
+    const int ax = x + viewport_.x1, ay = y + viewport_.y1;
+    if (ax < clip_.x1 || ax > clip_.x2 || ay < clip_.y1 || ay > clip_.y2) return;
+    // Curves are drawn point by point: the row's stamp is kept to three stores.
+    const auto page = static_cast<std::size_t>(drawing_page_);
+    page_stamps_[page] = ++stamp_;
+    row_stamps_[page * static_cast<std::size_t>(mode_.height) + static_cast<std::size_t>(ay)] = stamp_;
+    row(ay)[ax] = static_cast<std::uint8_t>(clamp_colour(colour));
+}
 
 int Framebuffer::pixel(int x, int y) const {
     return index_at(drawing_page_, x + viewport_.x1, y + viewport_.y1);
@@ -159,56 +195,12 @@ int Framebuffer::visible_colour(int x, int y) const {
 std::uint32_t Framebuffer::visible_rgb(int x, int y) const { return colour_rgb(visible_colour(x, y)); }
 
 void Framebuffer::raster_line(int x1, int y1, int x2, int y2, int colour, int width, bool dashed) {
-    const bool x_major = std::abs(std::int64_t{x2} - x1) >= std::abs(std::int64_t{y2} - y1);
-    // Walk from the end with the smaller major coordinate, so that the pixel set does not
-    // depend on the order the ends are given in.
-    if ((x_major && x1 > x2) || (!x_major && y1 > y2)) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    }
-    const int major_start = x_major ? x1 : y1;
-    const int minor_start = x_major ? y1 : x1;
-    const std::int64_t dmajor = x_major ? std::int64_t{x2} - x1 : std::int64_t{y2} - y1;
-    const std::int64_t dminor = std::abs(x_major ? std::int64_t{y2} - y1 : std::int64_t{x2} - x1);
-    const int minor_step = (x_major ? y2 >= y1 : x2 >= x1) ? 1 : -1;
-    // Only the steps whose major coordinate lies inside the clip box can show.
-    const std::int64_t origin = x_major ? viewport_.x1 : viewport_.y1;
-    const std::int64_t low = (x_major ? clip_.x1 : clip_.y1) - origin - major_start;
-    const std::int64_t high = (x_major ? clip_.x2 : clip_.y2) - origin - major_start;
-    const std::int64_t first = std::max<std::int64_t>(0, low);
-    const std::int64_t last = std::min(dmajor, high);
-    if (first > last) return;
-    // Step i lies dminor * i / dmajor off the start across the major axis, rounded with
-    // halves toward the start; `error` is the Bresenham decision term at that step.
-    std::int64_t offset = 0;
-    if (first > 0) {
-        const std::int64_t a = 2 * dminor * first - dmajor, b = 2 * dmajor;
-        offset = a / b + (a % b > 0 ? 1 : 0);
-    }
-    std::int64_t error = 2 * dminor * (first + 1) - dmajor - 2 * dmajor * offset;
-    // Walk in absolute page coordinates; (tx, ty) leads to the extra pixels of widths 2 and 3.
-    std::uint8_t* page = row(0);
-    const auto pixel_colour = static_cast<std::uint8_t>(colour);
-    auto put = [&](std::int64_t ax, std::int64_t ay) {
-        if (ax >= clip_.x1 && ax <= clip_.x2 && ay >= clip_.y1 && ay <= clip_.y2)
-            page[ay * mode_.width + ax] = pixel_colour;
-    };
-    std::int64_t major = origin + major_start + first;
-    std::int64_t minor = (x_major ? viewport_.y1 : viewport_.x1) + std::int64_t{minor_start} + minor_step * offset;
-    for (std::int64_t i = first; i <= last; ++i, ++major) {
-        if (!dashed || i % DASH_PERIOD < DASH_ON) {
-            const std::int64_t ax = x_major ? major : minor, ay = x_major ? minor : major;
-            const int tx = x_major ? 0 : 1, ty = x_major ? 1 : 0;
-            put(ax, ay);
-            if (width >= 2) put(ax + tx, ay + ty);
-            if (width == 3) put(ax - tx, ay - ty);
-        }
-        if (error > 0) {
-            minor += minor_step;
-            error -= 2 * dmajor;
-        }
-        error += 2 * dminor;
-    }
+    // The rows the line may touch: its ends' rows and one more each side for the widths.
+    const std::int64_t top = std::int64_t{viewport_.y1} + std::min(y1, y2) - 1;
+    const std::int64_t bottom = std::int64_t{viewport_.y1} + std::max(y1, y2) + 1;
+    mark_rows(top, bottom);
+    const raster::Canvas canvas{row(0), mode_.width, clip_.x1, clip_.y1, clip_.x2, clip_.y2, viewport_.x1, viewport_.y1};
+    raster::draw_line(canvas, x1, y1, x2, y2, static_cast<std::uint8_t>(colour), width, dashed);
 }
 
 void Framebuffer::draw_line(int x1, int y1, int x2, int y2) {
@@ -286,6 +278,7 @@ void Framebuffer::fill_bar(int x1, int y1, int x2, int y2) {
     const int ay1 = clamp_shifted(y1, viewport_.y1, clip_.y1, clip_.y2);
     const int ay2 = clamp_shifted(y2, viewport_.y1, clip_.y1, clip_.y2);
     const bool patterned = fill_style_ == FillStyle::Slash || fill_style_ == FillStyle::User;
+    mark_rows(ay1, ay2);
     for (int ay = ay1; ay <= ay2; ++ay) {
         if (patterned && ay >= ay1 + 8) std::copy_n(row(ay - 8) + ax1, ax2 - ax1 + 1, row(ay) + ax1);  // period 8
         else fill_span(ay, ax1, ax2);
@@ -312,6 +305,7 @@ void Framebuffer::raster_ellipse(int cx, int cy, int rx, int ry, int colour, boo
         if (dx != 0 && dy != 0) put(-dx, -dy);
     };
     if (rx < 0 || ry < 0) return;
+    mark_rows(std::int64_t{viewport_.y1} + cy - ry, std::int64_t{viewport_.y1} + cy + ry);
     if (rx == 0 || ry == 0) {
         for (int dx = 0; dx <= rx; ++dx) put4(dx, 0);
         for (int dy = 1; dy <= ry; ++dy) put4(0, dy);
@@ -385,6 +379,7 @@ void Framebuffer::draw_ellipse(int x, int y, int start_degrees, int end_degrees,
 
 void Framebuffer::fill_ellipse(int x, int y, int rx, int ry) {
     if (rx < 0 || ry < 0) return;
+    mark_rows(std::int64_t{viewport_.y1} + y - ry, std::int64_t{viewport_.y1} + y + ry);
     const double rx2 = std::max(1, rx * rx), ry2 = std::max(1, ry * ry);
     for (int dy = -ry; dy <= ry; ++dy)
         for (int dx = -rx; dx <= rx; ++dx)
@@ -445,6 +440,7 @@ void Framebuffer::draw_text_cp866(int x, int y, std::string_view bytes) {
     }
     const int n = text_size_;
     const auto ink = static_cast<std::uint8_t>(colour_);
+    mark_rows(std::int64_t{viewport_.y1} + y, std::int64_t{viewport_.y1} + y + 8 * n - 1);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto& g = glyphs_[static_cast<std::uint8_t>(bytes[i])];
         const int cell_x = x + static_cast<int>(i) * 8 * n;
@@ -502,6 +498,7 @@ SavedArea Framebuffer::save_area(int x1, int y1, int x2, int y2) const {
 void Framebuffer::put_back(int x, int y, const SavedArea& area) {
     const int ax1 = x + viewport_.x1, ay1 = y + viewport_.y1;
     const int from = std::max(ax1, clip_.x1), to = std::min(ax1 + area.width - 1, clip_.x2);
+    if (from <= to) mark_rows(ay1, std::int64_t{ay1} + area.height - 1);
     for (int r = 0; r < area.height && from <= to; ++r) {
         const int ay = ay1 + r;
         if (ay < clip_.y1 || ay > clip_.y2) continue;

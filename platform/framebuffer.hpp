@@ -175,11 +175,20 @@ public:
     std::uint32_t visible_rgb(int x, int y) const;
     const std::uint8_t* page_data(int page) const;  // width x height indices, row by row
 
+    // Change stamps, for a backend that shows the page: every drawing call gives the rows of
+    // the drawing page it may have written a new stamp, larger than all before it (it may
+    // stamp a row it leaves as it was, never skip one it changes). A row whose stamp is
+    // larger than the one a backend saw last may have changed since; 0: never drawn on.
+    std::uint64_t page_stamp(int page) const;  // the largest row stamp of the page
+    std::uint64_t row_stamp(int page, int y) const;
+
 private:
     struct ClipBox {
         int x1, y1, x2, y2;  // absolute, inclusive: the page, or its part inside the viewport
     };
     void plot(int x, int y, int colour);  // viewport coordinates, clipped
+    void mark_page_rows(std::int64_t absolute_y1, std::int64_t absolute_y2);  // within the page
+    void mark_rows(std::int64_t absolute_y1, std::int64_t absolute_y2);       // within the clip box
     std::size_t page_size() const;
     std::uint8_t* row(int absolute_y);    // start of a row of the drawing page
     void fill_span(int absolute_y, int absolute_x1, int absolute_x2);  // clipped already
@@ -194,6 +203,9 @@ private:
 
     Mode mode_;
     std::vector<std::uint8_t> pixels_;  // the pages one after the other
+    std::vector<std::uint64_t> row_stamps_;  // height a page, the pages one after the other
+    std::vector<std::uint64_t> page_stamps_;
+    std::uint64_t stamp_ = 0;
     int drawing_page_ = 0, visible_page_ = 0, background_ = BLACK;
     int colour_ = WHITE;
     LineStyle line_style_ = LineStyle::Solid;

@@ -1,5 +1,4 @@
 #include "platform/framebuffer.hpp"
-#include "platform/png.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -752,6 +752,105 @@ TEST(Pages, DrawingPageAndVisiblePageAreIndependent) {
 }
 
 // ---------------------------------------------------------------------------------------
+// Change stamps
+
+// Every drawing call, clipped or not, on either page: each row it changes gets a stamp newer
+// than the page had, the other page keeps its stamps, and the stamps stay near what changed.
+TEST(ChangeStamps, EveryRowADrawingCallChangesIsStamped) {
+    struct Op {
+        const char* name;
+        std::function<void(Framebuffer&)> draw;
+    };
+    const SavedArea strip = [] {
+        Framebuffer src;
+        src.set_fill(FillStyle::Slash, LIGHT_RED);
+        src.fill_bar(0, 0, 639, 349);
+        return src.save_area(10, 10, 90, 40);
+    }();
+    const Op ops[] = {
+        {"pixel", [](Framebuffer& fb) { fb.set_pixel(33, 120, YELLOW); }},
+        {"line", [](Framebuffer& fb) { fb.draw_line(5, 290, 560, 40); }},
+        {"thick horizontal", [](Framebuffer& fb) { fb.set_line(LineStyle::Solid, 3); fb.draw_line(-20, 0, 700, 0); }},
+        {"dashed vertical", [](Framebuffer& fb) { fb.set_line(LineStyle::Dashed, 2); fb.draw_line(300, 349, 300, 100); }},
+        {"rectangle", [](Framebuffer& fb) { fb.set_line(LineStyle::Solid, 3); fb.draw_rectangle(100, 60, 400, 200); }},
+        {"bar", [](Framebuffer& fb) { fb.set_fill(FillStyle::Slash, GREEN); fb.fill_bar(50, 280, 250, 380); }},
+        {"circle", [](Framebuffer& fb) { fb.set_line(LineStyle::Solid, 3); fb.draw_circle(320, 175, 60); }},
+        {"arc", [](Framebuffer& fb) { fb.draw_arc(320, 175, 90, 270, 90); }},
+        {"ellipse", [](Framebuffer& fb) { fb.draw_ellipse(200, 100, 0, 360, 30, 12); }},
+        {"filled ellipse", [](Framebuffer& fb) { fb.fill_ellipse(500, 300, 20, 9); }},
+        {"text", [](Framebuffer& fb) { fb.set_text_style(Font::Bitmap8x8, 2); fb.draw_text(400, 292, "Ок"); }},
+        {"stroked text", [](Framebuffer& fb) { fb.set_text_style(Font::SmallStroked, 4); fb.draw_text(22, 296, "F1 - ТЕОPИЯ"); }},
+        {"put back", [&](Framebuffer& fb) { fb.put_back(540, 280, strip); }},
+        {"clear viewport", [](Framebuffer& fb) { fb.clear_viewport(); }},
+        {"clear page", [](Framebuffer& fb) { fb.clear_page(); }},
+    };
+    const Viewport viewports[] = {{0, 0, 639, 349, true}, {40, 30, 620, 330, true}, {40, 30, 620, 330, false}};
+    for (const Op& op : ops) {
+        for (const Viewport& v : viewports) {
+            for (int page = 0; page < 2; ++page) {
+                SCOPED_TRACE(testing::Message() << op.name << ", viewport " << v.x1 << "," << v.y1
+                                                << (v.clip ? " clipped" : "") << ", page " << page);
+                Framebuffer fb;
+                for (int p = 0; p < 2; ++p) {  // something on both pages to change
+                    fb.set_drawing_page(p);
+                    fb.set_fill(FillStyle::Solid, p == 0 ? BLUE : CYAN);
+                    fb.fill_bar(0, 0, 639, 349);
+                }
+                fb.set_drawing_page(page);
+                fb.set_viewport(v.x1, v.y1, v.x2, v.y2, v.clip);
+                std::vector<std::uint8_t> before[2];
+                std::vector<std::uint64_t> stamps_before[2];
+                for (int p = 0; p < 2; ++p) {
+                    before[p].assign(fb.page_data(p), fb.page_data(p) + 640 * 350);
+                    for (int y = 0; y < 350; ++y) stamps_before[p].push_back(fb.row_stamp(p, y));
+                }
+                const std::uint64_t page_before = fb.page_stamp(page);
+                op.draw(fb);
+                int first_changed = 350, last_changed = -1;
+                for (int y = 0; y < 350; ++y) {
+                    const bool changed = !std::equal(before[page].begin() + y * 640, before[page].begin() + (y + 1) * 640,
+                                                     fb.page_data(page) + y * 640);
+                    if (!changed) continue;
+                    first_changed = std::min(first_changed, y);
+                    last_changed = std::max(last_changed, y);
+                    ASSERT_GT(fb.row_stamp(page, y), page_before) << "row " << y << " changed unstamped";
+                }
+                ASSERT_GE(last_changed, 0) << "the call changes something";
+                EXPECT_GE(fb.page_stamp(page), fb.row_stamp(page, last_changed));
+                for (int y = 0; y < 350; ++y) {
+                    EXPECT_EQ(fb.row_stamp(1 - page, y), stamps_before[1 - page][static_cast<std::size_t>(y)]);
+                    if (fb.row_stamp(page, y) > page_before) {
+                        EXPECT_GE(y, first_changed - 8) << "row " << y << " stamped far from the change";
+                        EXPECT_LE(y, last_changed + 8) << "row " << y << " stamped far from the change";
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(ChangeStamps, StateAndReadsStampNothing) {
+    Framebuffer fb;
+    fb.set_colour(RED);
+    fb.draw_line(0, 10, 639, 10);
+    const std::uint64_t stamp = fb.page_stamp(0);
+    EXPECT_GT(stamp, 0u);
+    fb.set_colour(GREEN);
+    fb.set_line(LineStyle::Dashed, 3);
+    fb.set_fill(FillStyle::Slash, YELLOW);
+    fb.set_viewport(10, 10, 100, 100, true);
+    fb.set_background_colour(BLUE);
+    fb.set_visible_page(1);
+    (void)fb.pixel(5, 5);
+    (void)fb.save_area(0, 0, 50, 50);
+    fb.draw_line(-50, 200, -10, 200);  // wholly outside the viewport
+    fb.set_pixel(5, 200, WHITE);
+    EXPECT_EQ(fb.page_stamp(0), stamp);
+    EXPECT_EQ(fb.page_stamp(1), 0u);
+    for (int y = 0; y < 350; ++y) EXPECT_EQ(fb.row_stamp(0, y), y >= 9 && y <= 11 ? stamp : 0u) << y;
+}
+
+// ---------------------------------------------------------------------------------------
 // Saved areas
 
 // A page where every pixel has its own colour pattern.
@@ -885,126 +984,6 @@ TEST(Viewport, CoordinatesAreRelativeAndPointsOutsideAreCut) {
     off.put_back(-700, -400, patterned().save_area(0, 0, 639, 349));
     off.clear_viewport();
     EXPECT_TRUE(lit(off).empty());
-}
-
-// ---------------------------------------------------------------------------------------
-// Test pattern: screenshots for a person to look at
-
-// A region of the visible page scaled up `factor` times, for looking at single pixels.
-Framebuffer zoomed(const Framebuffer& fb, int x, int y, int w, int h, int factor) {
-    Framebuffer out(Mode{w * factor, h * factor, 1, 1.0});
-    for (int r = 0; r < h * factor; ++r)
-        for (int c = 0; c < w * factor; ++c) out.set_pixel(c, r, fb.visible_colour(x + c / factor, y + r / factor));
-    return out;
-}
-
-void draw_test_pattern(Framebuffer& fb) {
-    fb.set_background_colour(BLUE);
-    fb.clear_page();
-    // A star of lines in every octant, in widths 1, 2 and 3.
-    for (int width = 1; width <= 3; ++width) {
-        fb.set_line(LineStyle::Solid, width);
-        const int cx = 60 + (width - 1) * 110, cy = 60;
-        for (int k = 0; k < 16; ++k) {
-            fb.set_colour(9 + k % 7);
-            const double a = k * 3.14159265358979 / 8;
-            fb.draw_line(cx, cy, cx + static_cast<int>(std::lround(45 * std::cos(a))),
-                         cy - static_cast<int>(std::lround(45 * std::sin(a))));
-        }
-    }
-    // Dashed lines and rectangles of each width.
-    fb.set_colour(LIGHT_GREY);
-    fb.set_line(LineStyle::Dashed, 1);
-    fb.draw_line(10, 120, 320, 120);
-    fb.draw_rectangle(10, 128, 90, 170);
-    for (int width = 1; width <= 3; ++width) {
-        fb.set_line(LineStyle::Solid, width);
-        fb.set_colour(width == 1 ? WHITE : width == 2 ? YELLOW : LIGHT_RED);
-        fb.draw_rectangle(100 + (width - 1) * 75, 130, 160 + (width - 1) * 75, 170);
-    }
-    // Bars: solid, slash and a dither pattern.
-    fb.set_fill(FillStyle::Solid, CYAN);
-    fb.fill_bar(340, 10, 400, 50);
-    fb.set_fill(FillStyle::Slash, LIGHT_CYAN);
-    fb.fill_bar(410, 10, 470, 50);
-    fb.set_user_pattern({0xAA, 0x11, 0xAA, 0x44, 0xAA, 0x11, 0xAA, 0x44}, RED);
-    fb.fill_bar(480, 10, 540, 50);
-    fb.set_fill(FillStyle::Empty, WHITE);
-    fb.fill_bar(550, 10, 630, 50);
-    // Circles, arcs, an ellipse and a filled dot.
-    fb.set_line(LineStyle::Solid, 1);
-    fb.set_colour(WHITE);
-    fb.draw_circle(380, 100, 40);
-    fb.draw_circle(168, 235, 5);
-    fb.draw_circle(178, 235, 5);
-    fb.set_colour(LIGHT_GREEN);
-    fb.draw_arc(480, 110, 0, 25, 75);  // help page 4's angle arc, moved by (109,-134)
-    fb.set_colour(WHITE);
-    fb.draw_line(549, 86, 546, 90);     // and its arrow head
-    fb.draw_line(549, 86, 554, 89);
-    fb.set_line(LineStyle::Solid, 3);
-    fb.set_colour(YELLOW);
-    fb.draw_arc(258, 220 + 60, 90, 270, 60);
-    fb.draw_arc(258, 290 + 60, 12, 90, 150);
-    fb.set_line(LineStyle::Solid, 1);
-    fb.set_colour(LIGHT_MAGENTA);
-    fb.draw_ellipse(600, 100, 0, 360, 20, 10);
-    fb.set_fill(FillStyle::Solid, LIGHT_MAGENTA);
-    fb.fill_ellipse(600, 130, 1, 1);
-    // Bitmap text in sizes 1 to 4, and a custom glyph.
-    fb.set_colour(WHITE);
-    fb.draw_text(10, 180, "Размер 1: Лабораторная работа A(w)=K/(1+Tp) █─│");
-    fb.set_text_style(Font::Bitmap8x8, 2);
-    fb.draw_text(10, 192, "Размер 2");
-    fb.set_text_style(Font::Bitmap8x8, 3);
-    fb.draw_text(10, 212, "Размер 3");
-    fb.set_text_style(Font::Bitmap8x8, 4);
-    fb.draw_text(330, 200, "Размер 4");
-    fb.set_text_style(Font::Bitmap8x8, 2);
-    fb.draw_text(624, 0, "A");
-    fb.set_glyph(0xFA, {0x1C, 0x30, 0x18, 0x7C, 0xCC, 0xCC, 0x78, 0x00});
-    fb.draw_text_cp866(560, 60, "\xFA");
-    // "oo" turned into an infinity sign.
-    fb.set_text_style(Font::Bitmap8x8, 1);
-    fb.set_colour(WHITE);
-    const int ix = 560, iy = 150;
-    fb.draw_text(ix, iy, "w");
-    fb.draw_text(ix + 18, iy, "oo");
-    fb.set_line(LineStyle::Solid, 3);
-    fb.set_colour(BLUE);
-    fb.draw_line(ix + 24, iy + 2, ix + 24, iy + 6);
-    fb.draw_line(ix + 26, iy + 2, ix + 26, iy + 6);
-    fb.set_line(LineStyle::Solid, 2);
-    fb.set_colour(WHITE);
-    fb.draw_line(ix + 23, iy + 6, ix + 27, iy + 2);
-    // The correct-answer mark.
-    fb.set_line(LineStyle::Solid, 3);
-    fb.set_colour(LIGHT_RED);
-    fb.draw_rectangle(420, 270, 620, 310);
-    fb.set_colour(BLUE);
-    fb.draw_line(430, 270, 610, 270);
-    fb.set_line(LineStyle::Solid, 1);
-    fb.set_colour(LIGHT_RED);
-    fb.draw_text(440, 266, "Правильное решение");
-    // The stroked font at sizes 4 and 3.
-    fb.set_text_style(Font::SmallStroked, 4);
-    fb.set_colour(LIGHT_GREEN);
-    fb.draw_text(22, 329, "F1 - СПPАВКА ИЗ ТЕОPИИ");
-    fb.draw_text(22, 339, "F2 - PАЗБОP ПPАВИЛЬHОГО ОТВЕТА.    ENTER - пpодолжение pаботы");
-    fb.draw_text(440, 140, "arg(z )+arg(z )");
-    fb.set_text_style(Font::SmallStroked, 3);
-    fb.draw_text(300, 244, "0123456789 абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
-    fb.set_text_style(Font::Bitmap8x8, 1);
-}
-
-TEST(TestPattern, ScreenshotsOfEveryPrimitive) {
-    Framebuffer fb;
-    draw_test_pattern(fb);
-    EXPECT_TRUE(write_png(fb, screenshot_path("test_pattern.png")));
-    EXPECT_TRUE(write_png(zoomed(fb, 554, 144, 44, 20, 12), screenshot_path("test_pattern_infinity.png")));
-    EXPECT_TRUE(write_png(zoomed(fb, 410, 260, 220, 56, 4), screenshot_path("test_pattern_mark.png")));
-    EXPECT_TRUE(write_png(zoomed(fb, 0, 320, 320, 30, 4), screenshot_path("test_pattern_stroked.png")));
-    EXPECT_TRUE(write_png(zoomed(fb, 520, 76, 40, 40, 8), screenshot_path("test_pattern_arc.png")));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/headless.hpp"
+#include "platform/png.hpp"
 
 #include <gtest/gtest.h>
 
@@ -295,7 +296,17 @@ TEST(Outputs, TheScreenshotIsWritten) {
         return pc.con.read_code();
     });
     run.until_idle();
-    EXPECT_TRUE(run.screenshot("headless_screenshot.png"));
+    ASSERT_TRUE(run.screenshot("headless_screenshot.png"));
+    ColourPicture picture;
+    std::string error;
+    ASSERT_TRUE(read_png(screenshot_path("headless_screenshot.png"), picture, error)) << error;
+    EXPECT_EQ(picture.width, 640);
+    EXPECT_EQ(picture.height, 350);
+    EXPECT_EQ(picture.at(0, 0), CYAN);
+    EXPECT_EQ(picture.at(200, 160), run.screen().visible_colour(200, 160));
+    int lit = 0;
+    for (int x = 200; x < 200 + 13 * 16; ++x) lit += picture.at(x, 166) == WHITE;
+    EXPECT_GT(lit, 20) << "the text is in the picture";
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "kit/screen_check.hpp"
 #include "platform/cp866.hpp"
 #include "platform/headless.hpp"
-#include "platform/png.hpp"
 
 namespace afc {
 namespace {
@@ -247,28 +246,6 @@ TEST(HelpPager, OpensAtTheStartPageAndPagesWithinTheBook) {
         ASSERT_TRUE(run.finished());
         EXPECT_TRUE(kit::testing::page_unchanged(run.screen(), before)) << "the screen under the panel is not restored";
     }
-}
-
-// Writes every page, and a copy of the panel at twice the size, for looking at.
-TEST(HelpPager, Screenshots) {
-    HeadlessRun run([](Pc& pc) {
-        pc.gfx.set_background_colour(platform::CYAN);
-        show_help_pages(pc, 1);
-        return 0;
-    });
-    for (int page = 1; page <= 6; ++page) {
-        if (page > 1) run.press_extended(key::PGDN);
-        run.until_idle();
-        EXPECT_TRUE(run.screenshot("afc_help_page_" + std::to_string(page) + ".png"));
-        const Framebuffer& screen = run.screen();
-        Framebuffer zoom(platform::Mode{2 * (PANEL_RECT.x2 - PANEL_RECT.x1 + 1), 2 * (PANEL_RECT.y2 - PANEL_RECT.y1 + 1), 1, 1.0});
-        for (int y = 0; y < zoom.height(); ++y)
-            for (int x = 0; x < zoom.width(); ++x)
-                zoom.set_pixel(x, y, screen.visible_colour(PANEL_RECT.x1 + x / 2, PANEL_RECT.y1 + y / 2));
-        EXPECT_TRUE(platform::write_png(zoom, platform::screenshot_path("afc_help_page_" + std::to_string(page) + "_zoom.png")));
-    }
-    run.press(key::ENTER).until_idle();
-    EXPECT_TRUE(run.finished());
 }
 
 }  // namespace

@@ -145,27 +145,5 @@ TEST(WorkedExample, PleaseWaitIsErasedAfterTheSweep) {
     }
 }
 
-// Writes the three pages of a few transfer functions, with labels (tf 1..22) and without.
-TEST(WorkedExample, Screenshots) {
-    for (int tf : {1, 7, 12, 18, 22, 30, 45, 57}) {
-        HeadlessRun run([tf](Pc& pc) { return run_worked_example(pc, tf); });
-        for (int page = 1; page <= 3; ++page) {
-            if (page > 1) run.press_extended(key::PGDN);
-            run.until_idle();
-            const std::string name = "afc_worked_example_tf" + std::to_string(tf) + "_page" + std::to_string(page);
-            EXPECT_TRUE(run.screenshot(name + ".png"));
-            if (tf != 7 && tf != 45) continue;
-            // The panel at twice the size, in four quarters.
-            const int mx = (PANEL_RECT.x1 + PANEL_RECT.x2) / 2, my = (PANEL_RECT.y1 + PANEL_RECT.y2) / 2;
-            kit::testing::write_zoomed_png(run.screen(), PANEL_RECT.x1, PANEL_RECT.y1, mx, my, 2, name + "_zoom_1.png");
-            kit::testing::write_zoomed_png(run.screen(), mx, PANEL_RECT.y1, PANEL_RECT.x2, my, 2, name + "_zoom_2.png");
-            kit::testing::write_zoomed_png(run.screen(), PANEL_RECT.x1, my, mx, PANEL_RECT.y2, 2, name + "_zoom_3.png");
-            kit::testing::write_zoomed_png(run.screen(), mx, my, PANEL_RECT.x2, PANEL_RECT.y2, 2, name + "_zoom_4.png");
-        }
-        run.press(key::ENTER).until_idle();
-        EXPECT_TRUE(run.finished());
-    }
-}
-
 }  // namespace
 }  // namespace afc

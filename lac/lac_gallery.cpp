@@ -1,14 +1,13 @@
-// PNG sheets to look at: drawn tasks with their header, typeset W(p) and plot, and every
-// typeset form. Run with --gtest_filter='LacSheets.*'; the files go to screenshot_path().
-#include <gtest/gtest.h>
-
+// The LAC gallery: drawn tasks with their header, typeset W(p) and plot, and every typeset
+// form, for a person to look at.
 #include <string>
+#include <vector>
 
 #include "kit/shell.hpp"
 #include "lac/reference_model.hpp"
 #include "lac/plot.hpp"
 #include "lac/typeset.hpp"
-#include "platform/png.hpp"
+#include "platform/gallery.hpp"
 
 namespace lac {
 namespace {
@@ -28,20 +27,7 @@ void draw_task_sheet(Framebuffer& gfx, const LacTask& task) {
     sample_task_characteristics(gfx, task, samples);
 }
 
-// A copy of a screen area magnified `scale` times.
-void write_zoomed(const Framebuffer& screen, int x1, int y1, int x2, int y2, int scale,
-                  const std::string& name) {
-    Framebuffer zoomed(Mode{(x2 - x1 + 1) * scale, (y2 - y1 + 1) * scale, 1, 1.0});
-    zoomed.set_background_colour(screen.background_colour());
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            for (int dy = 0; dy < scale; ++dy)
-                for (int dx = 0; dx < scale; ++dx)
-                    zoomed.set_pixel((x - x1) * scale + dx, (y - y1) * scale + dy, screen.index_at(0, x, y));
-    ASSERT_TRUE(write_png(zoomed, screenshot_path(name)));
-}
-
-TEST(LacSheets, DrawnTasks) {
+void drawn_tasks(Gallery& gallery) {
     std::vector<LacTask> tasks{
         reference::draw_scripted_stability_task({{339, 69}, {16, 5}, {19, 12}, {19, 12}, {37, 13}}),
         reference::draw_scripted_stability_task({{339, 272}, {16, 1}, {15, 12}, {19, 6}, {37, 24}}),
@@ -57,16 +43,16 @@ TEST(LacSheets, DrawnTasks) {
         Framebuffer screen;
         draw_task_sheet(screen, tasks[i]);
         const std::string name = "lac_task_" + std::to_string(i + 1) + "_" + std::to_string(tasks[i].number);
-        ASSERT_TRUE(write_png(screen, screenshot_path(name + ".png")));
-        write_zoomed(screen, 0, 20, 639, 64, 2, name + "_header.png");
+        gallery.write(screen, name);
+        gallery.write_zoomed(screen, 0, 20, 639, 64, 2, name + "_header");
         if (i == 1) {
-            write_zoomed(screen, 560, 60, 639, 290, 3, name + "_phase_axis.png");
-            write_zoomed(screen, 10, 60, 90, 290, 3, name + "_level_axis.png");
+            gallery.write_zoomed(screen, 560, 60, 639, 290, 3, name + "_phase_axis");
+            gallery.write_zoomed(screen, 10, 60, 90, 290, 3, name + "_level_axis");
         }
     }
 }
 
-TEST(LacSheets, TypesetForms) {
+void typeset_forms(Gallery& gallery) {
     constexpr int PER_SHEET = 16;
     for (int first = 1; first <= FORM_COUNT; first += PER_SHEET) {
         Framebuffer sheet;
@@ -78,11 +64,18 @@ TEST(LacSheets, TypesetForms) {
             sheet.draw_text(x + 4, y + 10, std::to_string(form));
             typeset_lac_transfer_function(sheet, x + 36, y + 2, form, YELLOW);
         }
-        const std::string name = "lac_forms_" + std::to_string(first) + ".png";
-        ASSERT_TRUE(write_png(sheet, screenshot_path(name)));
-        write_zoomed(sheet, 0, 0, 319, 174, 2, "lac_forms_" + std::to_string(first) + "_zoom_left.png");
+        const std::string name = "lac_forms_" + std::to_string(first);
+        gallery.write(sheet, name);
+        gallery.write_zoomed(sheet, 0, 0, 319, 174, 2, name + "_zoom_left");
     }
 }
 
 }  // namespace
 }  // namespace lac
+
+int main(int argc, char** argv) {
+    platform::Gallery gallery(argc, argv);
+    lac::drawn_tasks(gallery);
+    lac::typeset_forms(gallery);
+    return gallery.finish();
+}
