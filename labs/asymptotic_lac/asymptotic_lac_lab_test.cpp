@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "kit/golden.hpp"
 #include "kit/screen_check.hpp"
 #include "lac/reference_model.hpp"
 #include "labs/asymptotic_lac/test_fixtures.hpp"
+#include "labs/asymptotic_lac/screen_scripts.hpp"
 #include "labs/asymptotic_lac/test_oracle.hpp"
 #include "platform/headless.hpp"
 
@@ -84,9 +86,6 @@ struct LabRun {
     const platform::Framebuffer& screen() const { return run.screen(); }
     bool shows(int x, int y, const std::string& text, int colour) const {
         return lac::reference::text_drawn_at(run.screen(), x, y, text, colour);
-    }
-    void shot(const std::string& name) {
-        run.screenshot(std::string("asymptotic_lac_") + edition.name + "_" + name + ".png");
     }
     AnswerKey key_of(const TaskFixture& f) const { return testing::answer_key(f, edition.is_2_2); }
     // Types a field's text and ends it with Enter.
@@ -174,7 +173,6 @@ TEST_P(EachEdition, FiveTasksEnteredRightEndTheWork) {
         if (i + 1 < testing::FIVE_TASKS.size()) {
             EXPECT_TRUE(lac_drawn_on_asymptote(lab, key, entry));
             EXPECT_TRUE(tasks_left_shown(lab, static_cast<int>(testing::FIVE_TASKS.size() - i - 1)));
-            lab.shot(std::string("solved_") + f.name);
             lab.run.press(key::ENTER).until_idle();
         }
     }
@@ -182,7 +180,6 @@ TEST_P(EachEdition, FiveTasksEnteredRightEndTheWork) {
     kit::testing::ExpectedScreen done(CYAN);
     done.text(120, 140, 3, platform::LIGHT_GREEN, "РАБОТА ВЫПОЛНЕНА");
     EXPECT_TRUE(done.shown_in(lab.screen(), 0, 25, 639, 323));
-    lab.shot("completion");
     lab.run.press(key::ENTER).press('y').until_idle();
     EXPECT_FALSE(lab.run.finished()) << "only the release key ends it";
     lab.run.press(key::ESC).until_idle();
@@ -251,7 +248,6 @@ TEST(AsymptoticLacLab, WrongGroupsAreNamedAndTheTaskAskedAgainWithoutCounting) {
         EXPECT_TRUE(lab.shows(20, 292, "Вы ошиблись при определении:", RED));
         for (const Fragment& f : c.line) EXPECT_TRUE(lab.shows(f.x, f.y, f.text, RED)) << f.text;
         EXPECT_TRUE(lab.shows(40, 335, "Придется исправить ошибки. Нажмите \"Enter\"", BLUE));
-        lab.shot(std::string("error_") + c.name);
         // The acknowledgement takes no calculator.
         lab.run.press_extended(key::F5).until_idle();
         EXPECT_EQ(lab.screen().visible_page(), 0);
@@ -389,7 +385,6 @@ TEST(AsymptoticLacLab, NineCornersFillTheLowerRowAndTenSlopesFollow) {
     for (int i = 1; i <= 9; ++i) lab.field("0");
     EXPECT_TRUE(kit::testing::region_is(lab.screen(), 580, 307, 604, 315, LIGHT_GREY)) << "field 10";
     EXPECT_TRUE(kit::testing::region_is(lab.screen(), 605, 307, 610, 315, BLUE));
-    lab.shot("ten_slopes");
 }
 
 TEST(AsymptoticLacLab, EscClearsAFieldAndTakesTheNextCodeAsTyped) {
@@ -430,7 +425,6 @@ TEST_P(EachEdition, CornerCountTakesADigitOf1To9) {
     lab.run.press('4').press('x').until_idle();
     lab.field("");
     EXPECT_TRUE(lab.shows(40, 292, "Укажите значения сопрягающих частот", YELLOW)) << "4 kept after x";
-    lab.shot("corner_frequencies");
 }
 
 TEST_P(EachEdition, ResonanceQuestionWantsYOrN) {
@@ -443,7 +437,6 @@ TEST_P(EachEdition, ResonanceQuestionWantsYOrN) {
     for (const std::string& slope : right.slopes) lab.field(slope);
     lab.run.press(key::ENTER).until_idle();
     EXPECT_TRUE(lab.shows(e.resonance_question.x, e.resonance_question.y, std::string(e.resonance_question.text), YELLOW));
-    lab.shot("resonance_question");
     lab.field("");
     EXPECT_TRUE(lab.shows(140, 335, "Нажмите \"Enter\" и отвечайте внимательнее", BLUE));
     lab.field("");
@@ -456,7 +449,6 @@ TEST_P(EachEdition, ResonanceQuestionWantsYOrN) {
         }
     lab.run.type("0.4").until_idle();
     EXPECT_TRUE(lab.shows(e.resonance_field.echo_x, e.resonance_field.echo_y, "0.4", RED));
-    lab.shot("resonance_frequency");
 }
 
 TEST(AsymptoticLacLab, F5OpensTheCalculatorFromEveryQuestionAndHandsTheNextKeyBack) {
@@ -469,7 +461,6 @@ TEST(AsymptoticLacLab, F5OpensTheCalculatorFromEveryQuestionAndHandsTheNextKeyBa
         const std::vector<std::uint8_t> before = kit::testing::page_copy(lab.screen());
         lab.run.press_extended(key::F5).until_idle();
         EXPECT_EQ(lab.screen().visible_page(), 1);
-        if (std::string(where) == "count") lab.shot("calculator");
         lab.run.press_extended(key::F5).until_idle();
         EXPECT_EQ(lab.screen().visible_page(), 0);
         EXPECT_TRUE(kit::testing::page_unchanged(lab.screen(), before));
@@ -523,7 +514,6 @@ TEST(AsymptoticLacLab, NoticeOnTheCalculatorStandsUntilALineIsTyped) {
     EXPECT_TRUE(lab.shows(50, 140, "во время действия основной программы нажмите клавишу : F5", WHITE));
     EXPECT_TRUE(lab.shows(50, 160, "Для возврата в основную программу также нажмите F5", WHITE));
     EXPECT_TRUE(lab.shows(250, 300, "Нажмите \"Enter\"", WHITE));
-    lab.shot("notice");
     lab.run.type("abc").press_extended(key::F5).until_idle();
     EXPECT_TRUE(lab.shows(50, 100, "WARNING!", WHITE)) << "until Enter";
     EXPECT_EQ(lab.screen().visible_page(), 0);
@@ -532,7 +522,16 @@ TEST(AsymptoticLacLab, NoticeOnTheCalculatorStandsUntilALineIsTyped) {
     EXPECT_TRUE(asks_corner_count(lab));
     EXPECT_EQ(lab.waits, (std::vector<WatchingConsole::Wait>{{1000, false}})) << "one draw attempt";
     EXPECT_TRUE(header_shows(lab, testing::TASK_1));
-    lab.shot("first_task");
+}
+
+TEST(AsymptoticLacLab, DistinctScreensMatchTheirGoldens) {
+    for (const testing::ScreenScript& screen : testing::distinct_screens()) {
+        HeadlessRun run(testing::program_of(*screen.edition));
+        screen.drive(run, *screen.edition);
+        run.until_idle();
+        EXPECT_EQ(run.keys_left(), 0) << screen.name;
+        EXPECT_TRUE(kit::testing::matches_golden(run.screen(), screen.name));
+    }
 }
 
 }  // namespace
