@@ -60,6 +60,26 @@ ExpectedScreen& ExpectedScreen::art(int x, int y, int colour,
     return ::testing::AssertionFailure() << wrong << " pixels differ:" << first.str();
 }
 
+Ink ink_of(const platform::Framebuffer& fb) {
+    Ink ink{fb.width(), fb.height(), -1, -1};
+    for (int y = 0; y < fb.height(); ++y)
+        for (int x = 0; x < fb.width(); ++x)
+            if (fb.index_at(fb.drawing_page(), x, y) != 0) {
+                ink.x1 = std::min(ink.x1, x);
+                ink.y1 = std::min(ink.y1, y);
+                ink.x2 = std::max(ink.x2, x);
+                ink.y2 = std::max(ink.y2, y);
+            }
+    if (ink.x2 < 0) return {};
+    return ink;
+}
+
+std::string describe(const Ink& ink) {
+    if (ink.empty()) return "nothing";
+    return "(" + std::to_string(ink.x1) + "," + std::to_string(ink.y1) + ")-(" + std::to_string(ink.x2) + "," +
+           std::to_string(ink.y2) + ")";
+}
+
 ::testing::AssertionResult region_is(const platform::Framebuffer& screen, int x1, int y1, int x2,
                                      int y2, int colour) {
     const int area = (x2 - x1 + 1) * (y2 - y1 + 1);

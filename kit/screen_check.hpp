@@ -50,6 +50,19 @@ private:
 // Number of pixels of the rectangle showing a colour.
 int count_colour(const platform::Framebuffer& screen, int x1, int y1, int x2, int y2, int colour);
 
+// The smallest rectangle holding every pixel of the drawing page that is not index 0;
+// empty (x2 < x1) when there is none.
+struct Ink {
+    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+    bool empty() const { return x2 < x1; }
+    bool inside(int left, int top, int right, int bottom) const {
+        return empty() || (x1 >= left && y1 >= top && x2 <= right && y2 <= bottom);
+    }
+};
+Ink ink_of(const platform::Framebuffer& fb);
+// "(x1,y1)-(x2,y2)", or "nothing".
+std::string describe(const Ink& ink);
+
 // A copy of the visible page's palette indices, and whether a screen still shows them all.
 std::vector<std::uint8_t> page_copy(const platform::Framebuffer& screen);
 ::testing::AssertionResult page_unchanged(const platform::Framebuffer& screen,

@@ -9,7 +9,7 @@ using platform::Framebuffer;
 using platform::LineStyle;
 namespace key = platform::key;
 
-constexpr std::array<BoxRect, 5> ANSWER_BOXES{{
+constexpr BoxSet ANSWER_BOXES{{
     {},
     {227, 115, 410, 188},
     {427, 115, 610, 188},
@@ -19,24 +19,24 @@ constexpr std::array<BoxRect, 5> ANSWER_BOXES{{
 
 constexpr int YES = -1, NO = 1;
 
-void frame_box(Framebuffer& gfx, int n) {
-    const BoxRect& b = ANSWER_BOXES[n];
+void frame_box(Framebuffer& gfx, const BoxSet& boxes, int n) {
+    const BoxRect& b = boxes[static_cast<std::size_t>(n)];
     gfx.draw_rectangle(b.x1, b.y1, b.x2, b.y2);
 }
 
 // All four frames in the panel colour, then the selected one in grey.
-void show_selection(Framebuffer& gfx, int selection) {
+void show_selection(Framebuffer& gfx, const BoxSet& boxes, int selection) {
     gfx.set_colour(platform::BLUE);
-    for (int n = 1; n <= 4; ++n) frame_box(gfx, n);
+    for (int n = 1; n <= 4; ++n) frame_box(gfx, boxes, n);
     gfx.set_colour(platform::LIGHT_GREY);
-    frame_box(gfx, selection);
+    frame_box(gfx, boxes, selection);
 }
 
-int choose(platform::Pc& pc, bool esc_confirms_exit) {
+int choose(platform::Pc& pc, const BoxSet& boxes, bool esc_confirms_exit) {
     Framebuffer& gfx = pc.gfx;
     gfx.set_colour(platform::LIGHT_GREY);
     gfx.set_line(LineStyle::Solid, 3);
-    frame_box(gfx, 1);
+    frame_box(gfx, boxes, 1);
     int selection = 1;
     for (;;) {
         const int code = pc.con.read_code();
@@ -45,7 +45,7 @@ int choose(platform::Pc& pc, bool esc_confirms_exit) {
             pc.exit(0);
         }
         selection = next_selection(selection, code);
-        show_selection(gfx, selection);
+        show_selection(gfx, boxes, selection);
         if (code == key::ENTER) return selection;
     }
 }
@@ -76,8 +76,9 @@ int next_selection(int selection, int code) {
     }
 }
 
-int choose_answer_box(platform::Pc& pc) { return choose(pc, true); }
-int choose_answer_box_without_esc(platform::Pc& pc) { return choose(pc, false); }
+int choose_answer_box(platform::Pc& pc) { return choose(pc, ANSWER_BOXES, true); }
+int choose_answer_box_without_esc(platform::Pc& pc) { return choose(pc, ANSWER_BOXES, false); }
+int choose_box_without_esc(platform::Pc& pc, const BoxSet& boxes) { return choose(pc, boxes, false); }
 
 int confirm_exit(platform::Pc& pc, std::string_view first_line, std::string_view second_line) {
     Framebuffer& gfx = pc.gfx;

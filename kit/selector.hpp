@@ -4,6 +4,7 @@
 // The boxes, numbered 1..4, stand in two rows: 1 2 over 3 4. Keys are read one code at a
 // time and an extended key is matched by its second code alone, so the letters whose codes
 // equal the arrows' second codes ("H" up, "P" down, "K" left, "M" right) act as arrows.
+#include <array>
 #include <string_view>
 
 #include "platform/pc.hpp"
@@ -27,6 +28,12 @@ int next_selection(int selection, int code);
 int choose_answer_box(platform::Pc& pc);
 // The selector of the edition without an early way out: Esc means nothing.
 int choose_answer_box_without_esc(platform::Pc& pc);
+
+// Boxes of a lab's own, numbered 1..4 in the same two rows (entry 0 unused).
+using BoxSet = std::array<BoxRect, 5>;
+// The selector over such boxes, without Esc: the grey frame starts on box 1; after every key
+// code the four boxes are framed in blue and the selected one in grey.
+int choose_box_without_esc(platform::Pc& pc, const BoxSet& boxes);
 
 // Asks "[ ] Выход в DOS" with two lines of text over a saved area of the screen, which is
 // put back pixel for pixel on return. Opens on "Нет"; Left marks "Да", Right "Нет", Enter
