@@ -256,6 +256,7 @@ bool SdlConsole::draw_picture() {
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (!surface) return false;
     Geometry g;
+    g.surface = surface;
     g.width = surface->w;
     g.height = surface->h;
     g.format = surface->format->format;

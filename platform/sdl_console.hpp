@@ -110,12 +110,13 @@ private:
 
     // The scaling into the window surface, made anew when the surface changes.
     struct Geometry {
+        const SDL_Surface* surface = nullptr;  // a new surface holds nothing yet
         int width = 0, height = 0;
         Uint32 format = 0;
         SDL_Rect picture{};
         std::vector<SharpTap> columns, rows;
         bool operator==(const Geometry& g) const {
-            return width == g.width && height == g.height && format == g.format;
+            return surface == g.surface && width == g.width && height == g.height && format == g.format;
         }
     };
     Geometry geometry_;
