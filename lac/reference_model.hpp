@@ -78,4 +78,9 @@ bool text_drawn_at(const platform::Framebuffer& screen, int x, int y, const std:
 // (each as the 0-based value the generator returns).
 LacTask draw_scripted_stability_task(const std::vector<std::pair<int, int>>& draws);
 
+// Task `number` with the gain K and the time constants T1, T2, ... of its W(p), all values
+// of the tables (the damping term of a second-order factor is set for the damping 0.05, as
+// the draw sets it). Throws std::invalid_argument for a value not in the tables.
+LacTask task_with_values(int number, double K, const std::vector<double>& T);
+
 }  // namespace lac::reference
