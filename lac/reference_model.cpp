@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "lac/typeset.hpp"
+
 namespace lac::reference {
 
 namespace {
@@ -288,6 +290,19 @@ LacTask task_with_values(int number, double K, const std::vector<double>& T) {
     task.gain_index = index_in(GAIN_VALUES, K);
     task.K = K;
     return task;
+}
+
+platform::Framebuffer typeset_forms_sheet(int first_form) {
+    platform::Framebuffer sheet;
+    sheet.set_background_colour(platform::BLUE);
+    for (int form = first_form; form < first_form + FORMS_PER_SHEET && form <= FORM_COUNT; ++form) {
+        const int i = form - first_form;
+        const int x = 320 * (i % 2), y = 43 * (i / 2) + 4;
+        sheet.set_colour(platform::LIGHT_GREY);
+        sheet.draw_text(x + 4, y + 10, std::to_string(form));
+        typeset_lac_transfer_function(sheet, x + 36, y + 2, form, platform::YELLOW);
+    }
+    return sheet;
 }
 
 }  // namespace lac::reference
