@@ -106,14 +106,7 @@ std::vector<LabScreen> all_screens() {
                                    run.press_extended(key::F2);
                                    page_down(run, page - 1);
                                }});
-    for (LabScreen& s : screens) {
-        s.name = "afc_lab_" + s.name;
-        s.reach = [reach = s.reach](R run) {
-            reach(run);
-            run.until_idle();
-        };
-    }
-    return screens;
+    return kit::testing::named_screens("afc_lab", screens);
 }
 
 }  // namespace

@@ -214,14 +214,7 @@ std::vector<LabScreen> all_screens() {
              }
          }},
     };
-    for (LabScreen& s : screens) {
-        s.name = "stability_lab_" + s.name;
-        s.reach = [reach = s.reach](R run) {
-            reach(run);
-            run.until_idle();
-        };
-    }
-    return screens;
+    return kit::testing::named_screens("stability_lab", screens);
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 // Test tooling: the distinct screens of stability_lab, each reached by a session with its
 // task draws and keys scripted. The golden test compares them with their reviewed pictures;
 // the gallery writes them for a person to look at.
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "kit/lab_screens.hpp"
 #include "platform/headless.hpp"
 
 namespace stability::testing {
@@ -23,12 +23,9 @@ inline const Draws EITHER_LAC{{339, 114}, {16, 12}, {19, 16}, {23, 21}, {28, 26}
 inline const Draws STABLE_BOTH_WAYS{{339, 185}, {16, 5}, {19, 4}, {11, 1}, {37, 12}};  // task 188, K 1
 inline const Draws STABLE_EITHER_LAC{{339, 104}, {16, 0}, {7, 2}, {9, 5}, {12, 10}, {37, 18}};  // task 107, K 10
 
-// A screen and the session that leads to it from the program's start: it scripts the draws
-// and keys of a fresh run of stability_lab and runs it until it waits on that screen.
-struct LabScreen {
-    std::string name;
-    std::function<void(platform::HeadlessRun&)> reach;
-};
+using kit::testing::LabScreen;
+
+// Every distinct screen, named "stability_lab_<screen>".
 const std::vector<LabScreen>& lab_screens();
 
 }  // namespace stability::testing
