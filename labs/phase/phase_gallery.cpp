@@ -4,17 +4,23 @@
 #include <string>
 
 #include "kit/glyphs.hpp"
+#include "kit/help_book.hpp"
 #include "labs/phase/blocks.hpp"
 #include "labs/phase/catalogue.hpp"
+#include "labs/phase/exercise.hpp"
 #include "labs/phase/expressions.hpp"
+#include "labs/phase/help_pages.hpp"
 #include "labs/phase/plot.hpp"
 #include "labs/phase/transfer_function.hpp"
 #include "labs/phase/typeset_expression.hpp"
+#include "labs/phase/worked_example.hpp"
 #include "platform/gallery.hpp"
+#include "platform/headless.hpp"
 
 namespace {
 
 using namespace platform;
+namespace key = platform::key;
 
 std::string numbered(const std::string& stem, int n) {
     char digits[8];
@@ -79,6 +85,73 @@ void transfer_function_sheets(Gallery& gallery) {
     }
 }
 
+// The six help pages over a cyan screen, with the panel twice enlarged.
+void help_pages(Gallery& gallery) {
+    HeadlessRun run([](Pc& pc) {
+        pc.gfx.set_background_colour(CYAN);
+        phase::show_phase_help_pages(pc);
+        return 0;
+    });
+    const kit::PanelRect& panel = kit::PANEL_RECT;
+    for (int page = 1; page <= 6; ++page) {
+        if (page > 1) run.press_extended(key::PGDN);
+        run.until_idle();
+        const std::string name = "phase_help_page_" + std::to_string(page);
+        gallery.write(run.screen(), name);
+        gallery.write_zoomed(run.screen(), panel.x1, panel.y1, panel.x2, panel.y2, 2, name + "_zoom");
+    }
+}
+
+// The worked example of every transfer function: its pages 1 and 2 (page 3 is the right
+// expression of the expression sheets).
+void worked_examples(Gallery& gallery) {
+    for (int tf = 1; tf <= phase::TF_COUNT; ++tf) {
+        for (int page = 1; page <= 2; ++page) {
+            Framebuffer fb;
+            fb.set_background_colour(CYAN);
+            phase::draw_phase_example_page(fb, tf, page);
+            char name[48];
+            std::snprintf(name, sizeof name, "phase_example_%03d_page_%d", tf, page);
+            gallery.write(fb, name);
+        }
+    }
+}
+
+// The screens of a session: a right answer, then a wrong one with the menu, the help, the
+// worked example and the score line, and the completion after ten right answers.
+void lab_screens(Gallery& gallery) {
+    HeadlessRun run(phase::phase_char_lab_main);
+    // tf 36 (right answer 239, set 5) shown from set 5 at 239 + 0; then tf 36 again, started
+    // at 211 and answered at once (wrong); then nine more right ones.
+    run.random().script(phase::TF_COUNT, {35, 35, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    run.random().script(phase::SET_COUNT, {4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    run.random().script(49, {28, 0});
+    run.random().script(48, {7, 7, 7, 7, 7, 7, 7, 7, 7});
+    run.until_idle();
+    gallery.write(run.screen(), "phase_lab_title");
+    run.press(key::ENTER).until_idle();
+    gallery.write(run.screen(), "phase_lab_task");
+    run.press_extended(key::DOWN).until_idle();
+    gallery.write(run.screen(), "phase_lab_browsed_down");
+    run.press_extended(key::UP).until_idle();
+    run.press(key::ENTER).until_idle();
+    gallery.write(run.screen(), "phase_lab_right_answer_score");
+    run.press(key::ENTER).until_idle();
+    gallery.write(run.screen(), "phase_lab_wrong_answer_menu");
+    run.press_extended(key::F1).until_idle();
+    gallery.write(run.screen(), "phase_lab_help");
+    run.press(key::ENTER).press_extended(key::F2).until_idle();
+    gallery.write(run.screen(), "phase_lab_worked_example_page_1");
+    run.press_extended(key::PGDN).until_idle();
+    gallery.write(run.screen(), "phase_lab_worked_example_page_2");
+    run.press_extended(key::PGDN).until_idle();
+    gallery.write(run.screen(), "phase_lab_worked_example_page_3");
+    run.press(key::ENTER).press(key::ENTER).until_idle();
+    gallery.write(run.screen(), "phase_lab_score_after_wrong");
+    for (int i = 0; i < 10; ++i) run.press(key::ENTER).until_idle();  // tf 1: 8 = 1 + 7
+    gallery.write(run.screen(), "phase_lab_completion");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,5 +159,8 @@ int main(int argc, char** argv) {
     expression_sheets(gallery);
     block_sheet(gallery);
     transfer_function_sheets(gallery);
+    help_pages(gallery);
+    worked_examples(gallery);
+    lab_screens(gallery);
     return gallery.finish();
 }
