@@ -39,16 +39,22 @@ inline Distractors curve_sources(int tf) {
     return d;
 }
 
-// Scripts the draws of exercises of the tfs with the right boxes, five a exercise.
+// Scripts the draws of exercises of the tfs, right_boxes holding the right box of each step,
+// five an exercise. An exercise answered wrong ends at its wrong step: steps_shown gives how
+// many steps each exercise shows (5 where it gives none), so that no draw of the steps it
+// never reaches is scripted.
 inline void script_v22_draws(platform::Random& random, const std::vector<int>& right_boxes,
-                             const std::vector<int>& tfs) {
+                             const std::vector<int>& tfs, const std::vector<int>& steps_shown = {}) {
     std::vector<int> positions, over_22, over_15;
-    for (int b : right_boxes) positions.push_back(b - 1);
-    for (int tf : tfs) {
+    for (std::size_t e = 0; e < tfs.size(); ++e) {
+        const int tf = tfs[e];
+        const int steps = e < steps_shown.size() ? steps_shown[e] : 5;
         over_22.push_back(tf - 1);
-        for (int step : {1, 3, 4, 5})
-            for (int d : uniform_distractors(step, tf)) over_22.push_back(d - 1);
-        for (int k : curve_sources(tf)) over_15.push_back(k - 1);
+        for (int step = 1; step <= steps; ++step) {
+            positions.push_back(right_boxes[5 * e + static_cast<std::size_t>(step - 1)] - 1);
+            const Distractors d = step == 2 ? curve_sources(tf) : uniform_distractors(step, tf);
+            for (int v : d) (step == 2 ? over_15 : over_22).push_back(v - 1);
+        }
     }
     random.script(4, positions);
     random.script(V22_TF_COUNT, over_22);
