@@ -10,6 +10,7 @@
 #include "labs/phase/exercise.hpp"
 #include "labs/phase/expressions.hpp"
 #include "labs/phase/help_pages.hpp"
+#include "labs/phase/test_session.hpp"
 #include "labs/phase/plot.hpp"
 #include "labs/phase/transfer_function.hpp"
 #include "labs/phase/typeset_expression.hpp"
@@ -117,39 +118,44 @@ void worked_examples(Gallery& gallery) {
     }
 }
 
-// The screens of a session: a right answer, then a wrong one with the menu, the help, the
-// worked example and the score line, and the completion after ten right answers.
+// The screens of a session: browsing, a right answer, a wrong one with the menu, the help,
+// the worked example and the score line, and the completion after ten right answers.
 void lab_screens(Gallery& gallery) {
-    HeadlessRun run(phase::phase_char_lab_main);
-    // tf 36 (right answer 239, set 5) shown from set 5 at 239 + 0; then tf 36 again, started
-    // at 211 and answered at once (wrong); then nine more right ones.
-    run.random().script(phase::TF_COUNT, {35, 35, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    run.random().script(phase::SET_COUNT, {4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    run.random().script(49, {28, 0});
-    run.random().script(48, {7, 7, 7, 7, 7, 7, 7, 7, 7});
-    run.until_idle();
-    gallery.write(run.screen(), "phase_lab_title");
-    run.press(key::ENTER).until_idle();
-    gallery.write(run.screen(), "phase_lab_task");
-    run.press_extended(key::DOWN).until_idle();
-    gallery.write(run.screen(), "phase_lab_browsed_down");
-    run.press_extended(key::UP).until_idle();
-    run.press(key::ENTER).until_idle();
-    gallery.write(run.screen(), "phase_lab_right_answer_score");
-    run.press(key::ENTER).until_idle();
-    gallery.write(run.screen(), "phase_lab_wrong_answer_menu");
-    run.press_extended(key::F1).until_idle();
-    gallery.write(run.screen(), "phase_lab_help");
-    run.press(key::ENTER).press_extended(key::F2).until_idle();
-    gallery.write(run.screen(), "phase_lab_worked_example_page_1");
-    run.press_extended(key::PGDN).until_idle();
-    gallery.write(run.screen(), "phase_lab_worked_example_page_2");
-    run.press_extended(key::PGDN).until_idle();
-    gallery.write(run.screen(), "phase_lab_worked_example_page_3");
-    run.press(key::ENTER).press(key::ENTER).until_idle();
-    gallery.write(run.screen(), "phase_lab_score_after_wrong");
-    for (int i = 0; i < 10; ++i) run.press(key::ENTER).until_idle();  // tf 1: 8 = 1 + 7
-    gallery.write(run.screen(), "phase_lab_completion");
+    phase::testing::Session s;
+    s.begin(36, 5, 28);         // 239, the right answer of tf 36
+    s.draws[49].push_back(10);  // Right into set 6: 271
+    s.draws[49].push_back(28);  // Left back into set 5: 239
+    s.begin(1, 1, 0);           // 1, wrong
+    for (int i = 0; i < 10; ++i) s.begin(1, 1, 7);  // 8, right
+    s.script();
+    HeadlessRun& run = s.run;
+    const auto shot = [&](const char* name) {
+        run.until_idle();
+        gallery.write(run.screen(), name);
+    };
+    shot("phase_lab_title");
+    run.press(key::ENTER);
+    shot("phase_lab_task");
+    run.press_extended(key::DOWN);
+    shot("phase_lab_browsed_down");
+    run.press_extended(key::RIGHT);
+    shot("phase_lab_browsed_right");
+    run.press_extended(key::LEFT).press(key::ENTER);
+    shot("phase_lab_right_answer_score");
+    run.press(key::ENTER);
+    shot("phase_lab_wrong_answer_menu");
+    run.press_extended(key::F1);
+    shot("phase_lab_help");
+    run.press(key::ENTER).press_extended(key::F2);
+    shot("phase_lab_worked_example_page_1");
+    run.press_extended(key::PGDN);
+    shot("phase_lab_worked_example_page_2");
+    run.press_extended(key::PGDN);
+    shot("phase_lab_worked_example_page_3");
+    run.press(key::ENTER).press(key::ENTER);
+    shot("phase_lab_score_after_wrong");
+    for (int i = 0; i < 10; ++i) run.press(key::ENTER);
+    shot("phase_lab_completion");
 }
 
 }  // namespace

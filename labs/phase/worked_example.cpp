@@ -170,18 +170,27 @@ void draw_substitution_page(Framebuffer& gfx, const PhaseTf& e, int tf) {
     gfx.draw_text(93, last + 44, " (w)=");
     gfx.draw_text(101, last + 58, "Ниже рассматриваются неотрицательные частоты.");
 
-    // The sum of the arguments, in the small stroked font when there are more than six.
+    // The sum of the arguments, in the small stroked font, 2 rows higher, when there are more
+    // than six. The stroked font's blank is narrower than a digit, so there the index follows
+    // "arg(z" and the parenthesis follows the index.
     const bool small = n > 6;
-    const int spacing = small ? 53 : 65, index_x = small ? 32 : 40, sum_row = last + 44 - (small ? 2 : 0);
+    const int spacing = small ? 53 : 65, sum_row = last + 44 - (small ? 2 : 0);
     if (small) gfx.set_text_style(Font::SmallStroked, 4);
     int x = 135;
     for (int slot = 1, k = 0; slot <= SLOT_COUNT; ++slot) {
         if (e.factor(slot) == FACTOR_NONE) continue;
         ++k;
+        const std::string index = std::to_string(k);
         if (k > 1) gfx.draw_text(x - 8, sum_row, slot <= 4 ? "+" : "-");
-        gfx.draw_text(x, sum_row, "arg(z )");
-        gfx.draw_text(x + index_x, sum_row, std::to_string(k));
-        if (k == n) gfx.draw_text(x + gfx.text_width("arg(z )"), sum_row, ".");
+        int end = x + gfx.text_width("arg(z )");
+        if (small) {
+            gfx.draw_text(x, sum_row, "arg(z" + index + ")");
+            end = x + gfx.text_width("arg(z" + index + ")");
+        } else {
+            gfx.draw_text(x, sum_row, "arg(z )");
+            gfx.draw_text(x + 40, sum_row, index);
+        }
+        if (k == n) gfx.draw_text(end, sum_row, ".");
         x += spacing;
     }
     gfx.set_text_style(Font::Bitmap8x8, 1);

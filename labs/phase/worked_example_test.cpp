@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "kit/golden.hpp"
 #include "kit/screen_check.hpp"
 #include "labs/phase/expressions.hpp"
 #include "labs/phase/typeset_expression.hpp"
@@ -89,7 +90,8 @@ TEST(PhaseWorkedExample, CentresTheShorterLineUnderTheLongerOne) {
 }
 
 // Entry 65, Kp²/((T1p+1)²(T2p+1)²), has seven factors: its list takes three rows (174, 192,
-// 210) and the sum of arguments is written in the small font, 53 pixels apart, 2 rows higher.
+// 210) and the sum of arguments is written in the small font, 53 pixels apart, 2 rows higher,
+// each index after its "arg(z".
 TEST(PhaseWorkedExample, MoreThanSixFactorsWriteTheSumSmall) {
     const Framebuffer page = content(65, 1);
     Framebuffer small;
@@ -97,8 +99,7 @@ TEST(PhaseWorkedExample, MoreThanSixFactorsWriteTheSumSmall) {
     small.set_colour(WHITE);
     for (int k = 0; k < 7; ++k) {
         if (k > 0) small.draw_text(135 + 53 * k - 8, 252, k <= 2 ? "+" : "-");  // p, p above; the rest below
-        small.draw_text(135 + 53 * k, 252, "arg(z )");
-        small.draw_text(135 + 53 * k + 32, 252, std::to_string(k + 1));
+        small.draw_text(135 + 53 * k, 252, "arg(z" + std::to_string(k + 1) + ")");
     }
     ExpectedScreen want(BLACK);
     want.copy_of(small);
@@ -154,6 +155,19 @@ TEST(PhaseWorkedExample, LastPageShowsTheRightExpression) {
         EXPECT_TRUE(want.shown_in(page, 150, 69, 430, 135)) << "tf " << tf;
         EXPECT_EQ(page.pixel(105, 68), LIGHT_GREY);
     }
+}
+
+// Reviewed pictures of the layouts: no denominator (1), the quadratic factor on one line with
+// its sketch beside K (25), seven factors (65), five kinds of factor (88), the quadratic
+// sketch under three others (139), the unstable factor with a quadratic one (157).
+TEST(PhaseWorkedExample, LayoutsMatchTheirReviewedPictures) {
+    for (int tf : {1, 25, 65, 88, 139, 157})
+        for (int page = 1; page <= 2; ++page) {
+            Framebuffer fb;
+            fb.set_background_colour(CYAN);
+            draw_phase_example_page(fb, tf, page);
+            EXPECT_TRUE(kit::testing::matches_golden(fb, "phase_example_" + std::to_string(tf) + "_page_" + std::to_string(page)));
+        }
 }
 
 }  // namespace
