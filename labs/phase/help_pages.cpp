@@ -227,16 +227,26 @@ void draw_small_texts(Framebuffer& gfx, int size, std::initializer_list<TextAt> 
     gfx.set_text_style(Font::Bitmap8x8, 1);
 }
 
-// The axes of a figure with their arrow heads: the Im axis up from `bottom` to `top` at x,
-// the Re axis right from `left` to `right` at y.
-void draw_axes(Framebuffer& gfx, int x, int y, int top, int bottom, int left, int right) {
-    draw_segments(gfx, {{x, top, x, bottom},
-                        {x, top, x - 2, top + 2},
-                        {x, top, x + 2, top + 2},
-                        {left, y, right, y},
-                        {right, y, right - 4, y - 2},
-                        {right, y, right - 4, y + 2}});
-}
+// An angle of a figure: an arc about the origin, with an arrow head at `tip` pointing in the
+// direction `towards` (degrees, counter-clockwise from the right) unless `towards` is NONE.
+struct AngleArc {
+    int from, to, radius;
+    At tip;
+    int towards;
+};
+constexpr int NONE = 1000;
+
+// A figure of vectors on the complex plane: dashed projections (the first drawn by the
+// paging hint), the Im axis from `top` to `bottom` and the Re axis from `left` to `right`
+// with their arrow heads, the vectors from the origin to their tips and the angle arcs, all in
+// light grey with solid lines once the projections are drawn.
+struct VectorFigure {
+    At origin;
+    int top, bottom, left, right;
+    std::initializer_list<Segment> projections;
+    std::initializer_list<At> tips;
+    std::initializer_list<AngleArc> angles;
+};
 
 // The two strokes of an arrow head at (x, y) on an arc, the arc running on in the direction
 // `degrees` (counter-clockwise from the right, up on the screen positive).
@@ -248,28 +258,36 @@ void draw_arc_arrow(Framebuffer& gfx, int x, int y, int degrees) {
     }
 }
 
-// The paging hint of every page but the first also starts its figure: it leaves light grey
-// and the dashed style set and draws the figure's first projection.
-void begin_figure(Framebuffer& gfx, const Segment& first_projection) {
+void solid(Framebuffer& gfx) { gfx.set_line(LineStyle::Solid, 1); }
+
+void draw_vector_figure(Framebuffer& gfx, const VectorFigure& f) {
+    // The paging hint of every page but the first starts the figure: it leaves light grey and
+    // the dashed style set and draws the first projection.
     gfx.set_colour(GREY);
     gfx.set_line(LineStyle::Dashed, 1);
-    draw_segments(gfx, {first_projection});
+    draw_segments(gfx, f.projections);
+    solid(gfx);
+    const int x = f.origin.x, y = f.origin.y;
+    draw_segments(gfx, {{x, f.top, x, f.bottom},
+                        {x, f.top, x - 2, f.top + 2},
+                        {x, f.top, x + 2, f.top + 2},
+                        {f.left, y, f.right, y},
+                        {f.right, y, f.right - 4, y - 2},
+                        {f.right, y, f.right - 4, y + 2}});
+    for (const At& tip : f.tips) gfx.draw_line(x, y, tip.x, tip.y);
+    for (const AngleArc& a : f.angles) {
+        gfx.draw_arc(x, y, a.from, a.to, a.radius);
+        if (a.towards != NONE) draw_arc_arrow(gfx, a.tip.x, a.tip.y, a.towards);
+    }
 }
-
-void solid(Framebuffer& gfx) { gfx.set_line(LineStyle::Solid, 1); }
 
 void draw_page_1(Framebuffer& gfx) { draw_psi_glyphs(gfx, {{237, 74}, {400, 162}, {127, 202}}); }
 
 // Page 2: the difference of the arguments, figure 1 (the argument of Z as the angle of its
 // vector) and the list of the six kinds of factor.
 void draw_page_2(Framebuffer& gfx) {
-    begin_figure(gfx, {371, 116, 523, 116});
-    draw_segments(gfx, {{523, 170, 523, 116}});
-    solid(gfx);
-    draw_axes(gfx, 371, 172, 104, 172, 371, 554);
-    draw_segments(gfx, {{371, 172, 519, 118}});
-    gfx.draw_arc(371, 172, 0, 25, 75);
-    draw_arc_arrow(gfx, 440, 148, 115);
+    draw_vector_figure(gfx, {{371, 172}, 104, 172, 371, 554, {{371, 116, 523, 116}, {523, 170, 523, 116}},
+                             {{519, 118}}, {{0, 25, 75, {440, 148}, 115}}});
     draw_psi_glyphs(gfx, {{111, 82}, {453, 153}});
     draw_texts(gfx, WHITE, {{118, 222, "1)  Z = K ;"},
                             {118, 232, "2)  Z = p       ( Z = jw );"},
@@ -285,17 +303,10 @@ void draw_page_2(Framebuffer& gfx) {
 // Page 3: the principal value's bounds, figure 2 (the vectors of jw, Tjw+1 and 1-Tjw) and
 // the arguments of the first four kinds.
 void draw_page_3(Framebuffer& gfx) {
-    begin_figure(gfx, {299, 116, 483, 116});
-    draw_segments(gfx, {{483, 276, 483, 116}, {299, 276, 483, 276}});
-    solid(gfx);
-    draw_axes(gfx, 299, 196, 102, 284, 299, 543);
-    draw_segments(gfx, {{299, 196, 483, 116}, {299, 196, 483, 276}});
-    gfx.draw_arc(299, 196, 0, 30, 110);
-    draw_arc_arrow(gfx, 396, 155, 120);
-    gfx.draw_arc(299, 196, 332, 360, 95);
-    draw_arc_arrow(gfx, 383, 232, 242);
-    gfx.draw_arc(299, 196, 0, 90, 73);
-    draw_arc_arrow(gfx, 303, 140, 180);
+    draw_vector_figure(gfx, {{299, 196}, 102, 284, 299, 543,
+                             {{299, 116, 483, 116}, {483, 276, 483, 116}, {299, 276, 483, 276}},
+                             {{483, 116}, {483, 276}},
+                             {{0, 30, 110, {396, 155}, 120}, {332, 360, 95, {383, 232}, 242}, {0, 90, 73, {303, 140}, 180}}});
     draw_psi_glyphs(gfx, {{413, 176}, {398, 216}, {343, 140}, {323, 82}});
     draw_small_texts(gfx, 4, {{420, 178, "3"}, {405, 218, "4"}, {350, 142, "2"}});
     draw_pi_glyphs(gfx, {{275, 80}, {349, 80}, {178, 144}});
@@ -310,16 +321,10 @@ void draw_page_3(Framebuffer& gfx) {
 
 // Page 4: the argument of -1+Tjw from its mirror image 1+Tjw, figure 3.
 void draw_page_4(Framebuffer& gfx) {
-    begin_figure(gfx, {115, 116, 483, 116});
-    draw_segments(gfx, {{483, 196, 483, 116}, {115, 196, 115, 116}});
-    solid(gfx);
-    draw_axes(gfx, 299, 196, 102, 206, 105, 543);
-    draw_segments(gfx, {{299, 196, 483, 116}, {299, 196, 115, 116}});
-    gfx.draw_arc(299, 196, 0, 30, 110);
-    gfx.draw_arc(299, 196, 0, 150, 75);
-    draw_arc_arrow(gfx, 234, 167, 240);
-    gfx.draw_arc(299, 196, 150, 180, 110);
-    draw_arc_arrow(gfx, 202, 155, 60);
+    draw_vector_figure(gfx, {{299, 196}, 102, 206, 105, 543,
+                             {{115, 116, 483, 116}, {483, 196, 483, 116}, {115, 196, 115, 116}},
+                             {{483, 116}, {115, 116}},
+                             {{0, 30, 110, {}, NONE}, {0, 150, 75, {234, 167}, 240}, {150, 180, 110, {202, 155}, 60}}});
     draw_psi_glyphs(gfx, {{413, 176}, {245, 137}, {173, 176}, {133, 258}, {201, 258}, {261, 258}});
     draw_pi_glyphs(gfx, {{108, 80}, {163, 80}, {179, 256}, {237, 256}, {291, 256}, {411, 256}});
     draw_small_texts(gfx, 3, {{209, 260, "3"}, {181, 178, "3"}, {269, 260, "2"}, {421, 178, "2"}});
@@ -327,13 +332,8 @@ void draw_page_4(Framebuffer& gfx) {
 
 // Page 5: the argument of the quadratic factor, formula (1) and its first case, figure 4.
 void draw_page_5(Framebuffer& gfx) {
-    begin_figure(gfx, {259, 204, 443, 204});
-    draw_segments(gfx, {{443, 284, 443, 204}});
-    solid(gfx);
-    draw_axes(gfx, 259, 284, 195, 292, 255, 503);
-    draw_segments(gfx, {{259, 284, 443, 204}});
-    gfx.draw_arc(259, 284, 0, 30, 110);
-    draw_arc_arrow(gfx, 356, 243, 120);
+    draw_vector_figure(gfx, {{259, 284}, 195, 292, 255, 503, {{259, 204, 443, 204}, {443, 284, 443, 204}},
+                             {{443, 204}}, {{0, 30, 110, {356, 243}, 120}}});
     draw_psi_glyphs(gfx, {{370, 262}, {118, 126}});
     draw_texts(gfx, WHITE, {// T1²p²+T2p+1 in the first line, the subscripts of the third
                             {297, 51, "2"}, {295, 60, "1"}, {313, 51, "2"}, {335, 60, "2"},
@@ -356,13 +356,8 @@ void draw_page_5(Framebuffer& gfx) {
 
 // Page 6: the second case, figure 5, and the final two-case formula.
 void draw_page_6(Framebuffer& gfx) {
-    begin_figure(gfx, {115, 124, 299, 124});
-    draw_segments(gfx, {{115, 204, 115, 124}});
-    solid(gfx);
-    draw_axes(gfx, 299, 204, 110, 214, 105, 543);
-    draw_segments(gfx, {{299, 204, 115, 124}});
-    gfx.draw_arc(299, 204, 0, 150, 75);
-    draw_arc_arrow(gfx, 234, 175, 240);
+    draw_vector_figure(gfx, {{299, 204}, 110, 214, 105, 543, {{115, 124, 299, 124}, {115, 204, 115, 124}},
+                             {{115, 124}}, {{0, 150, 75, {234, 175}, 240}}});
     draw_psi_glyphs(gfx, {{245, 145}, {323, 90}, {173, 257}});
     draw_pi_glyphs(gfx, {{369, 88}});
     draw_texts(gfx, WHITE, {// the second case: T1²w² > 1 (w > 1/T1)

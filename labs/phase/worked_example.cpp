@@ -202,6 +202,25 @@ void dashed(Framebuffer& gfx, int x1, int y1, int x2, int y2) {
     gfx.set_line(LineStyle::Solid, 1);
 }
 
+// A factor's vector in a sketch with origin (x, y): the vector to tip (dx, dy) with dashed
+// projections onto both axes, an "o" on the tip, the angle's arc about the origin and the
+// two strokes of its arrow head.
+struct SketchVector {
+    int dx, dy;
+    int arc_from, arc_to, radius;
+    int a1x, a1y, a2x, a2y, a3x, a3y, a4x, a4y;  // the arrow head's strokes a1-a2 and a3-a4
+};
+
+void draw_sketch_vector(Framebuffer& gfx, int x, int y, const SketchVector& v) {
+    gfx.draw_line(x, y, x + v.dx, y + v.dy);
+    dashed(gfx, x + v.dx, y + v.dy, x + v.dx, y);
+    dashed(gfx, x + v.dx, y + v.dy, x, y + v.dy);
+    gfx.draw_text(x + v.dx - 3, y + v.dy - 4, "o");
+    gfx.draw_arc(x, y, v.arc_from, v.arc_to, v.radius);
+    gfx.draw_line(x + v.a1x, y + v.a1y, x + v.a2x, y + v.a2y);
+    gfx.draw_line(x + v.a3x, y + v.a3y, x + v.a4x, y + v.a4y);
+}
+
 // An argument text in yellow with its subscript digits 4 rows lower.
 void argument_text(Framebuffer& gfx, int x, int y, const char* text, std::initializer_list<std::pair<int, const char*>> digits) {
     const int previous = gfx.colour();
@@ -224,10 +243,7 @@ void draw_factor_sketch(Framebuffer& gfx, int x, int y, PhaseFactor f) {
         break;
     case FACTOR_P:
         draw_factor_axes(gfx, x, y, WHITE);
-        gfx.draw_text(x - 3, y - 27, "o");
-        gfx.draw_arc(x, y, 0, 90, 30);
-        gfx.draw_line(x + 4, y - 23, x + 9, y - 19);
-        gfx.draw_line(x + 4, y - 23, x + 10, y - 25);
+        draw_sketch_vector(gfx, x, y, {0, -23, 0, 90, 30, 4, -23, 9, -19, 4, -23, 10, -25});  // along Im
         kit::draw_psi_glyph(gfx, x + 27, y - 20, WHITE);
         gfx.draw_text(x - 12, y - 32, "w");
         argument_text(gfx, x - 48, y + 10, "arg(jw)= /2", {});
@@ -236,13 +252,7 @@ void draw_factor_sketch(Framebuffer& gfx, int x, int y, PhaseFactor f) {
     case FACTOR_T1_LAG:
     case FACTOR_T2_LAG:
         draw_factor_axes(gfx, x, y, WHITE);
-        gfx.draw_line(x, y, x + 50, y - 30);
-        dashed(gfx, x + 50, y - 30, x + 50, y);
-        dashed(gfx, x + 50, y - 30, x, y - 30);
-        gfx.draw_text(x + 47, y - 34, "o");
-        gfx.draw_arc(x, y, 0, 35, 30);
-        gfx.draw_line(x + 24, y - 14, x + 24, y - 10);
-        gfx.draw_line(x + 24, y - 14, x + 29, y - 12);
+        draw_sketch_vector(gfx, x, y, {50, -30, 0, 35, 30, 24, -14, 24, -10, 24, -14, 29, -12});
         kit::draw_psi_glyph(gfx, x + 33, y - 12, WHITE);
         gfx.draw_text(x + 52, y + 2, "1");
         gfx.draw_text(x - 24, y - 33, "wT ");
@@ -253,13 +263,7 @@ void draw_factor_sketch(Framebuffer& gfx, int x, int y, PhaseFactor f) {
     case FACTOR_T2_NONMINIMUM: {
         const int o = y - 24;  // the origin of the lowered axes
         draw_factor_axes_lowered(gfx, x, y, WHITE);
-        gfx.draw_line(x, o, x + 50, o + 30);
-        dashed(gfx, x + 50, o + 30, x + 50, o);
-        dashed(gfx, x + 50, o + 30, x, o + 30);
-        gfx.draw_text(x + 47, o + 26, "o");
-        gfx.draw_arc(x, o, 325, 360, 30);
-        gfx.draw_line(x + 24, o + 14, x + 24, o + 10);
-        gfx.draw_line(x + 24, o + 14, x + 29, o + 12);
+        draw_sketch_vector(gfx, x, o, {50, 30, 325, 360, 30, 24, 14, 24, 10, 24, 14, 29, 12});
         kit::draw_psi_glyph(gfx, x + 34, o + 9, WHITE);
         gfx.draw_text(x + 44, o - 10, "1");
         gfx.draw_text(x - 32, o + 23, "-wT ");
@@ -270,13 +274,7 @@ void draw_factor_sketch(Framebuffer& gfx, int x, int y, PhaseFactor f) {
     case FACTOR_T1_UNSTABLE:
     case FACTOR_T2_UNSTABLE:
         draw_factor_axes(gfx, x, y, WHITE);
-        gfx.draw_line(x, y, x - 50, y - 30);
-        dashed(gfx, x - 50, y - 30, x - 50, y);
-        dashed(gfx, x - 50, y - 30, x, y - 30);
-        gfx.draw_text(x - 53, y - 34, "o");
-        gfx.draw_arc(x, y, 0, 143, 30);
-        gfx.draw_line(x - 24, y - 15, x - 18, y - 15);
-        gfx.draw_line(x - 23, y - 14, x - 23, y - 19);
+        draw_sketch_vector(gfx, x, y, {-50, -30, 0, 143, 30, -24, -15, -18, -15, -23, -14, -23, -19});
         kit::draw_psi_glyph(gfx, x + 27, y - 19, WHITE);
         gfx.draw_text(x - 58, y + 2, "-1");
         gfx.draw_text(x + 2, y - 33, "wT ");
@@ -296,21 +294,9 @@ void draw_quadratic_sketch(Framebuffer& gfx, int x, int y, PhaseFactor f) {
     const char* d2 = f == FACTOR_QUADRATIC_T1 ? "2" : "1";  // the linear one
     gfx.set_colour(WHITE);
     draw_factor_axes_tall(gfx, x, y, WHITE);
-    gfx.draw_line(x, y, x + 40, y - 23);
-    dashed(gfx, x + 40, y - 23, x + 40, y);
-    dashed(gfx, x + 40, y - 23, x, y - 23);
-    gfx.draw_text(x + 37, y - 27, "o");
-    gfx.draw_arc(x, y, 0, 35, 30);
-    gfx.draw_line(x + 24, y - 14, x + 24, y - 10);
-    gfx.draw_line(x + 24, y - 14, x + 29, y - 12);
+    draw_sketch_vector(gfx, x, y, {40, -23, 0, 35, 30, 24, -14, 24, -10, 24, -14, 29, -12});  // below the corner
     gfx.draw_text(x + 42, y - 50, "w<1/T");
-    gfx.draw_line(x, y, x - 60, y - 35);
-    dashed(gfx, x - 60, y - 35, x - 60, y);
-    dashed(gfx, x - 60, y - 35, x, y - 35);
-    gfx.draw_text(x - 63, y - 39, "o");
-    gfx.draw_arc(x, y, 0, 142, 60);
-    gfx.draw_line(x - 48, y - 28, x - 43, y - 28);
-    gfx.draw_line(x - 48, y - 28, x - 48, y - 32);
+    draw_sketch_vector(gfx, x, y, {-60, -35, 0, 142, 60, -48, -28, -43, -28, -48, -28, -48, -32});  // above it
     gfx.draw_text(x - 85, y - 50, "w>1/T");
     // The real parts 1-w²T² below the axis, the imaginary part wT beside it.
     for (int at : {x + 16, x - 84}) {
