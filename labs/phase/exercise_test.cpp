@@ -42,11 +42,8 @@ using namespace platform;  // the colours
 
 // The score line as the shell writes it for phase_char_lab.
 ExpectedScreen score_line(int total, int correct, int percent, int remaining) {
-    ExpectedScreen want(CYAN);
-    want.text(20, 335, 1, BLUE, "ВСЕГО ВОПРОСОВ -      ПРАВИЛЬНЫХ ОТВЕТОВ -   (   %)  ДО ЗАЧЕТА     ВОПРОСОВ");
-    want.text(160, 335, 1, BLUE, std::to_string(total)).text(362, 335, 1, BLUE, std::to_string(correct));
-    want.text(388, 335, 1, BLUE, std::to_string(percent)).text(530, 335, 1, LIGHT_GREEN, std::to_string(remaining));
-    return want;
+    return kit::testing::score_line("ВСЕГО ВОПРОСОВ -      ПРАВИЛЬНЫХ ОТВЕТОВ -   (   %)  ДО ЗАЧЕТА     ВОПРОСОВ", total,
+                                    correct, percent, remaining);
 }
 
 // Expression k as the browser window shows it: yellow on the window's cleared inside.
