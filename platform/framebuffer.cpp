@@ -22,6 +22,21 @@ constexpr Pattern8x8 SLASH_PATTERN = {0x03, 0x06, 0x0C, 0x18, 0x30, 0x60, 0xC0, 
 
 constexpr int MAX_TEXT_SIZE = 10;
 
+// The range of coordinates and radii drawn; strict mode refuses the rest.
+constexpr int COORDINATE_LIMIT = 1 << 30;
+constexpr int RADIUS_LIMIT = 1 << 15;
+
+std::string call_text(const char* call, std::initializer_list<int> values) {
+    std::string text = std::string(call) + "(";
+    for (const int* v = values.begin(); v != values.end(); ++v)
+        text += (v == values.begin() ? "" : ", ") + std::to_string(*v);
+    return text + ")";
+}
+
+[[noreturn]] void refuse(const std::string& call, const char* why) {
+    throw std::out_of_range("the screen refuses " + call + ": " + why);
+}
+
 // Halves away from zero, as the labs round.
 int round_half_away(double v) { return static_cast<int>(std::lround(v)); }
 
@@ -58,12 +73,24 @@ Framebuffer::Framebuffer(Mode mode)
         for (std::size_t r = 0; r < 8; ++r) glyphs_[c][r] = font_data::BITMAP_8X8[c][r];
 }
 
+void Framebuffer::check_coordinates(const char* call, std::initializer_list<int> coordinates) const {
+    for (int c : coordinates)
+        if (c < -COORDINATE_LIMIT || c > COORDINATE_LIMIT) refuse(call_text(call, coordinates), "a coordinate beyond +-2^30");
+}
+
+void Framebuffer::check_radii(const char* call, std::initializer_list<int> radii) const {
+    for (int r : radii)
+        if (r < 0 || r > RADIUS_LIMIT) refuse(call_text(call, radii), "a radius below 0 or beyond 2^15");
+}
+
 void Framebuffer::set_drawing_page(int page) {
     if (page >= 0 && page < mode_.pages) drawing_page_ = page;
+    else if (strict_) refuse(call_text("set_drawing_page", {page}), "no such page");
 }
 
 void Framebuffer::set_visible_page(int page) {
     if (page >= 0 && page < mode_.pages) visible_page_ = page;
+    else if (strict_) refuse(call_text("set_visible_page", {page}), "no such page");
 }
 
 void Framebuffer::mark_page_rows(std::int64_t y1, std::int64_t y2) {
@@ -116,7 +143,10 @@ void Framebuffer::set_line(LineStyle style, int width) {
 }
 
 void Framebuffer::set_fill(FillStyle style, int colour) {
-    if (style == FillStyle::User) return;  // the user pattern is chosen by defining it
+    if (style == FillStyle::User) {  // the user pattern is chosen by defining it
+        if (strict_) refuse("set_fill(User)", "the user pattern is chosen by defining it");
+        return;
+    }
     fill_style_ = style;
     fill_colour_ = clamp_colour(colour);
 }
@@ -128,6 +158,7 @@ void Framebuffer::set_user_pattern(const Pattern8x8& pattern, int colour) {
 }
 
 void Framebuffer::set_viewport(int x1, int y1, int x2, int y2, bool clip) {
+    if (strict_) check_coordinates("set_viewport", {x1, y1, x2, y2});
     viewport_ = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), clip};
     clip_ = {0, 0, max_x(), max_y()};
     if (clip) {
@@ -168,6 +199,7 @@ const std::uint8_t* Framebuffer::page_data(int page) const {
 }
 
 void Framebuffer::set_pixel(int x, int y, int colour) {
+    if (strict_) check_coordinates("set_pixel", {x, y});
     const int ax = x + viewport_.x1, ay = y + viewport_.y1;
     if (ax < clip_.x1 || ax > clip_.x2 || ay < clip_.y1 || ay > clip_.y2) return;
     // Curves are drawn point by point: the row's stamp is kept to three stores.
@@ -204,6 +236,7 @@ void Framebuffer::raster_line(int x1, int y1, int x2, int y2, int colour, int wi
 }
 
 void Framebuffer::draw_line(int x1, int y1, int x2, int y2) {
+    if (strict_) check_coordinates("draw_line", {x1, y1, x2, y2});
     raster_line(x1, y1, x2, y2, colour_, line_width_, line_style_ == LineStyle::Dashed);
 }
 
@@ -267,6 +300,7 @@ int clamp_shifted(int v, int offset, int low, int high) {
 }  // namespace
 
 void Framebuffer::fill_bar(int x1, int y1, int x2, int y2) {
+    if (strict_) check_coordinates("fill_bar", {x1, y1, x2, y2});
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     if (clip_.x1 > clip_.x2 || clip_.y1 > clip_.y2) return;  // a viewport off the page
@@ -355,7 +389,13 @@ void Framebuffer::curve(int x, int y, int rx, int ry, double start, double span,
     }
 }
 
-void Framebuffer::draw_circle(int x, int y, int r) { curve(x, y, r, 0, 0, 360, true, true); }
+void Framebuffer::draw_circle(int x, int y, int r) {
+    if (strict_) {
+        check_coordinates("draw_circle", {x, y});
+        check_radii("draw_circle", {r});
+    }
+    curve(x, y, r, 0, 0, 360, true, true);
+}
 
 namespace {
 // Start and span of an arc; a span of 360 or more is the whole curve.
@@ -368,16 +408,28 @@ std::pair<double, double> arc_range(int start_degrees, int end_degrees) {
 }  // namespace
 
 void Framebuffer::draw_arc(int x, int y, int start_degrees, int end_degrees, int r) {
+    if (strict_) {
+        check_coordinates("draw_arc", {x, y});
+        check_radii("draw_arc", {r});
+    }
     const auto [start, span] = arc_range(start_degrees, end_degrees);
     curve(x, y, r, 0, start, span, span >= 360.0, true);
 }
 
 void Framebuffer::draw_ellipse(int x, int y, int start_degrees, int end_degrees, int rx, int ry) {
+    if (strict_) {
+        check_coordinates("draw_ellipse", {x, y});
+        check_radii("draw_ellipse", {rx, ry});
+    }
     const auto [start, span] = arc_range(start_degrees, end_degrees);
     curve(x, y, rx, ry, start, span, span >= 360.0, false);
 }
 
 void Framebuffer::fill_ellipse(int x, int y, int rx, int ry) {
+    if (strict_) {
+        check_coordinates("fill_ellipse", {x, y});
+        check_radii("fill_ellipse", {rx, ry});
+    }
     if (rx < 0 || ry < 0) return;
     mark_rows(std::int64_t{viewport_.y1} + y - ry, std::int64_t{viewport_.y1} + y + ry);
     const double rx2 = std::max(1, rx * rx), ry2 = std::max(1, ry * ry);
@@ -429,6 +481,7 @@ void Framebuffer::draw_stroked(int x, int y, std::string_view bytes) {
 }
 
 void Framebuffer::draw_text_cp866(int x, int y, std::string_view bytes) {
+    if (strict_) check_coordinates("draw_text", {x, y});
     const int w = text_width_cp866(bytes), h = text_height();
     if (hjust_ == HJust::Centre) x -= w / 2;
     else if (hjust_ == HJust::Right) x -= w;
@@ -467,6 +520,7 @@ void Framebuffer::draw_text_cp866(int x, int y, std::string_view bytes) {
 void Framebuffer::draw_text(int x, int y, std::string_view utf8) { draw_text_cp866(x, y, cp866(utf8)); }
 
 SavedArea Framebuffer::save_area(int x1, int y1, int x2, int y2) const {
+    if (strict_) check_coordinates("save_area", {x1, y1, x2, y2});
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     SavedArea area;
@@ -496,6 +550,12 @@ SavedArea Framebuffer::save_area(int x1, int y1, int x2, int y2) const {
 }
 
 void Framebuffer::put_back(int x, int y, const SavedArea& area) {
+    if (strict_) {
+        check_coordinates("put_back", {x, y});
+        if (area.width < 0 || area.height < 0 ||
+            area.pixels.size() != static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height))
+            refuse(call_text("put_back", {x, y, area.width, area.height}), "the area's pixels are not its width x height");
+    }
     const int ax1 = x + viewport_.x1, ay1 = y + viewport_.y1;
     const int from = std::max(ax1, clip_.x1), to = std::min(ax1 + area.width - 1, clip_.x2);
     if (from <= to) mark_rows(ay1, std::int64_t{ay1} + area.height - 1);

@@ -40,8 +40,14 @@
 // - Justification boxes: width = text width, height = text height; left/centre/right put x
 //   at the left edge, the middle (x - w/2) or the right edge (x - w) of the box, top/centre/
 //   bottom likewise for y. The stroked font's box runs from the cap top to the baseline.
+// - Strict mode (for test tooling; off unless set) refuses with std::out_of_range every call
+//   the framebuffer cannot carry out as asked instead of cutting or ignoring it: a coordinate
+//   beyond +-2^30 (what an overflow or a NaN turned into int gives), a radius below 0 or beyond
+//   2^15, a page that does not exist, the user fill style chosen by set_fill, an area put back
+//   whose pixels are not its width x height.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -169,6 +175,9 @@ public:
     SavedArea save_area(int x1, int y1, int x2, int y2) const;  // from the drawing page
     void put_back(int x, int y, const SavedArea& area);        // copy mode
 
+    void set_strict(bool strict) { strict_ = strict; }
+    bool strict() const { return strict_; }
+
     // Inspection, in absolute page coordinates (for tests and the backends).
     std::uint8_t index_at(int page, int x, int y) const;
     int visible_colour(int x, int y) const;  // colour shown: index 0 as the background
@@ -200,6 +209,10 @@ private:
     int fill_index(int absolute_x, int absolute_y) const;
     void draw_stroked(int x, int y, std::string_view bytes);
     int stroked_width(std::string_view bytes) const;
+    // Strict mode: throws when a coordinate of `call` lies beyond the range drawn, or a radius
+    // beyond the radii drawn.
+    void check_coordinates(const char* call, std::initializer_list<int> coordinates) const;
+    void check_radii(const char* call, std::initializer_list<int> radii) const;
 
     Mode mode_;
     std::vector<std::uint8_t> pixels_;  // the pages one after the other
@@ -220,6 +233,7 @@ private:
     HJust hjust_ = HJust::Left;
     VJust vjust_ = VJust::Top;
     std::array<Pattern8x8, 256> glyphs_;
+    bool strict_ = false;
 };
 
 }  // namespace platform

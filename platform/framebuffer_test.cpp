@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <set>
+#include <string>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -984,6 +986,62 @@ TEST(Viewport, CoordinatesAreRelativeAndPointsOutsideAreCut) {
     off.put_back(-700, -400, patterned().save_area(0, 0, 639, 349));
     off.clear_viewport();
     EXPECT_TRUE(lit(off).empty());
+}
+
+TEST(StrictMode, RefusesWhatTheScreenCannotDrawAndDrawsTheRestAsUsual) {
+    struct Refused {
+        const char* what;
+        std::function<void(Framebuffer&)> call;
+    };
+    const int nan_as_int = INT_MIN;  // what a NaN or an overflow turned into int gives on x86
+    SavedArea malformed = Framebuffer().save_area(0, 0, 9, 9);
+    malformed.pixels.pop_back();
+    const Refused refused[] = {
+        {"draw_line(-2147483648, 5, 10, 5)", [&](Framebuffer& fb) { fb.draw_line(nan_as_int, 5, 10, 5); }},
+        {"fill_bar(0, 0, 10, 1073741825)", [](Framebuffer& fb) { fb.fill_bar(0, 0, 10, (1 << 30) + 1); }},
+        {"set_pixel(-1073741825, 0)", [](Framebuffer& fb) { fb.set_pixel(-(1 << 30) - 1, 0, WHITE); }},
+        {"draw_text(2147483647, 0)", [](Framebuffer& fb) { fb.draw_text(INT_MAX, 0, "A"); }},
+        {"draw_circle(-1)", [](Framebuffer& fb) { fb.draw_circle(100, 100, -1); }},
+        {"fill_ellipse(46341, 3)", [](Framebuffer& fb) { fb.fill_ellipse(100, 100, 46341, 3); }},
+        {"draw_arc(0, 1073741825)", [](Framebuffer& fb) { fb.draw_arc(0, (1 << 30) + 1, 0, 90, 5); }},
+        {"set_viewport(0, 0, 2147483647, 10)", [](Framebuffer& fb) { fb.set_viewport(0, 0, INT_MAX, 10, true); }},
+        {"save_area(0, 0, 10, -2147483648)", [&](Framebuffer& fb) { fb.save_area(0, 0, 10, nan_as_int); }},
+        {"put_back(0, 0, 10, 10)", [&](Framebuffer& fb) { fb.put_back(0, 0, malformed); }},
+        {"set_drawing_page(2)", [](Framebuffer& fb) { fb.set_drawing_page(2); }},
+        {"set_visible_page(-1)", [](Framebuffer& fb) { fb.set_visible_page(-1); }},
+        {"set_fill(User)", [](Framebuffer& fb) { fb.set_fill(FillStyle::User, RED); }},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.what);
+        Framebuffer fb;
+        fb.set_strict(true);
+        try {
+            r.call(fb);
+            ADD_FAILURE() << "not refused";
+        } catch (const std::out_of_range& e) {
+            EXPECT_NE(std::string(e.what()).find(r.what), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(lit(fb).empty());
+        EXPECT_EQ(fb.drawing_page(), 0);
+        EXPECT_EQ(fb.visible_page(), 0);
+        EXPECT_EQ(fb.fill_style(), FillStyle::Solid);
+    }
+
+    // Drawings cut by the page or the viewport, with ends far off it, are drawn as ever.
+    Framebuffer plain, strict;
+    strict.set_strict(true);
+    for (Framebuffer* fb : {&plain, &strict}) {
+        fb->set_viewport(20, 20, 300, 200, true);
+        fb->draw_line(-(1 << 30), 10, 1 << 30, 90);
+        fb->fill_bar(-5000, 150, 5000, 5000);
+        fb->draw_circle(290, 20, 1 << 15);
+        fb->draw_text(250, 100, "ЗАДАНИЕ ВЫПОЛНЕНО");
+        fb->put_back(-100, -100, patterned().save_area(0, 0, 639, 349));
+        fb->set_drawing_page(1);
+        fb->set_fill(FillStyle::Slash, GREEN);
+        fb->fill_bar(0, 0, 10, 10);
+    }
+    for (int page : {0, 1}) EXPECT_EQ(lit(strict, page), lit(plain, page));
 }
 
 }  // namespace

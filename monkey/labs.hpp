@@ -1,0 +1,14 @@
+#pragma once
+// The lab programs the monkey drives, by the names of their executables (input_response_lab
+// also as input_response_lab_640x350, on the EGA screen).
+#include <string_view>
+#include <vector>
+
+#include "monkey/monkey.hpp"
+
+namespace monkey {
+
+const std::vector<Lab>& all_labs();
+const Lab* find_lab(std::string_view name);  // nullptr when there is none
+
+}  // namespace monkey
