@@ -473,7 +473,7 @@ void typeset_arguments(Framebuffer& gfx, int x, int y, int tf, int colour, Editi
     draw_row(gfx, x, y + 16, first, colour);
 
     // The values on the rows y+26 and y+36 (a single one on y+36), right-aligned under the
-    // end of the first row as far as they fit.
+    // end of the first row as far as they fit; a row wider than the room ends at its edge.
     std::vector<Row> rows;
     if (values.size() == 1) {
         rows = {Row(), values[0]};
@@ -485,7 +485,7 @@ void typeset_arguments(Framebuffer& gfx, int x, int y, int tf, int colour, Editi
     for (std::size_t k = 0; k < rows.size(); ++k) {
         if (rows[k].cells == 0) continue;
         int start = value_row_start(tf, static_cast<int>(k));
-        if (start < 0) start = std::clamp(first.cells - rows[k].cells, 0, ARGUMENT_ROOM / 8 - rows[k].cells);
+        if (start < 0) start = std::min(std::max(first.cells - rows[k].cells, 0), ARGUMENT_ROOM / 8 - rows[k].cells);
         draw_row(gfx, x + 8 * start, y + 26 + 10 * static_cast<int>(k), rows[k], colour);
     }
 }

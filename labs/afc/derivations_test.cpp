@@ -178,13 +178,14 @@ struct PageLayer {
     int x, y;
     int top, bottom;  // the rows the block may use
     int last;
+    Edition edition = Edition::V32;
 };
 
 void expect_clear_of_labels(const PageLayer& layer, const char* what) {
     for (int n = 1; n <= layer.last; ++n) {
         Framebuffer labels, block;
         layer.labels(labels, n);
-        layer.block(block, layer.x, layer.y, n, WHITE, Edition::V32);
+        layer.block(block, layer.x, layer.y, n, WHITE, layer.edition);
         const Ink ink = ink_of(block);
         EXPECT_FALSE(ink.empty()) << what << " " << n;
         EXPECT_TRUE(ink.inside(88, layer.top, 562, layer.bottom)) << what << " " << n << " draws " << testing::describe(ink);
@@ -228,6 +229,15 @@ TEST(AfcDerivations, BlocksFitThePanelBesideTheirForms) {
                             },
                             typeset_argument_derivation, 218, 156, 160, 207, TF_COUNT},
                            "block 4 of tf");
+    // Edition 2.2's values of tf 13 and 18 make rows wider than the room right of the block:
+    // they end at its edge.
+    expect_clear_of_labels({[](Framebuffer& fb, int) {
+                                kit::draw_text_in_colour(fb, 103, 152, LIGHT_RED, "ФЧХ ( w>0 ):");
+                                kit::draw_psi_glyph(fb, 103, 172, WHITE);
+                                kit::draw_text_in_colour(fb, 111, 172, WHITE, "(w)=argW(jw)=");
+                            },
+                            typeset_argument_derivation, 218, 156, 160, 207, V22_TF_COUNT, Edition::V22},
+                           "block 4 of edition 2.2's tf");
 }
 
 TEST(AfcDerivations, OutOfRangeOnlySetsTheColour) {
