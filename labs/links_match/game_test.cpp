@@ -339,5 +339,30 @@ TEST(MatchGame, AFailureFromLevelTwoOnSendsTheStudentBackToLevelOne) {
     EXPECT_EQ(game.run.exit_code(), 0);
 }
 
+// Every distinct screen of the game, pinned as a reviewed picture (the default seed makes the
+// questions the same on every run).
+TEST(MatchGameGolden, EveryScreenMatchesItsReviewedPicture) {
+    {
+        HeadlessRun run([](Pc& pc) { return run_matching_game(pc); });
+        run.until_idle();
+        EXPECT_TRUE(kit::testing::matches_golden(run.screen(), "links_match_title"));
+        run.press(key::SPACE).until_idle();
+        EXPECT_TRUE(kit::testing::matches_golden(run.screen(), "links_match_ready"));
+    }
+    Game game;
+    EXPECT_TRUE(kit::testing::matches_golden(game.run.screen(), "links_match_question"));
+    game.run.idle(4000).press_extended(ARROWS[static_cast<std::size_t>(game.question.correct_position)]).until_idle();
+    EXPECT_TRUE(kit::testing::matches_golden(game.run.screen(), "links_match_right_answer"));
+    game.run.press(key::SPACE).until_idle();
+    game.run.idle(12000).press_extended(ARROWS[static_cast<std::size_t>(game.question.correct_position % 4 + 1)]).until_idle();
+    EXPECT_TRUE(kit::testing::matches_golden(game.run.screen(), "links_match_wrong_answer"));
+    game.run.press(key::SPACE).until_idle();
+    game.answer_right(10 * 9);  // levels 1 to 9
+    ASSERT_EQ(game.state.level, 10);
+    EXPECT_TRUE(kit::testing::matches_golden(game.run.screen(), "links_match_level_10"));
+    game.answer_right(30);
+    EXPECT_TRUE(kit::testing::matches_golden(game.run.screen(), "links_match_completion"));
+}
+
 }  // namespace
 }  // namespace links_match
