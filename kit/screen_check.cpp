@@ -7,7 +7,9 @@
 
 namespace kit::testing {
 
-ExpectedScreen::ExpectedScreen(int background) { fb_.set_background_colour(background); }
+ExpectedScreen::ExpectedScreen(int background, platform::Mode mode) : fb_(mode) {
+    fb_.set_background_colour(background);
+}
 
 ExpectedScreen& ExpectedScreen::text(int x, int y, int size, int colour, std::string_view utf8) {
     fb_.set_colour(colour);

@@ -14,7 +14,7 @@ namespace kit::testing {
 
 class ExpectedScreen {
 public:
-    explicit ExpectedScreen(int background);
+    explicit ExpectedScreen(int background, platform::Mode mode = platform::MODE_640x350);
 
     // A text in the 8x8 font at a size and colour, transparent as on the screen.
     ExpectedScreen& text(int x, int y, int size, int colour, std::string_view utf8);

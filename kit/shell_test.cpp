@@ -25,35 +25,113 @@ std::vector<Deliverable> shell_rows() {
     return rows;
 }
 
+// What the title and work screens of each shell row show, written out here from the
+// settings tables: title lines, version, corner mark, work title, underline, separator and
+// goal line with its count.
+struct Text {
+    int x, y;
+    const char* text;
+};
+struct ShellRow {
+    Deliverable d;
+    std::vector<Text> title_lines;
+    const char* version;
+    int author_lines, year;
+    const char* mark;
+    int mark_colour;
+    bool framed;
+    int mark_x, mark_y;
+    std::vector<Text> work_title;
+    int underline_y, underline_end, separator;
+    std::vector<Text> goal;  // at y 335
+    int count_x;
+    const char* count;
+};
+
+const char* const GOAL_QUESTIONS = "ДЛЯ ЗАЧЕТА НЕОБХОДИМО ПРАВИЛЬНО ОТВЕТИТЬ НА    ВОПРОСОВ ПОДРЯД";
+const char* const GOAL_TASKS = "ВАМ НЕОБХОДИМО ПРАВИЛЬНО РЕШИТЬ   ЗАДАЧ";
+const char* const GOAL_TASKS_END = ". ПРИ ОШИБКЕ ДОБАВЛЯЕТСЯ ЗАДАЧА";
+const std::vector<Text> AFC_TITLE{{80, 160, "ПОСТРОЕНИЕ АМПЛИТУДНО-ФАЗОВЫХ"}, {130, 180, "ЧАСТОТНЫХ ХАРАКТЕРИСТИК"}};
+const std::vector<Text> LINKS_TITLE{{40, 160, "ХАРАКТЕРИСТИКИ ТИПОВЫХ ДИНАМИЧЕСКИХ"}, {250, 180, "ЗВЕНЬЕВ"}};
+const std::vector<Text> LFC_TITLE{{40, 160, "ЛОГАРИФМИЧЕСКИЕ И АМПЛИТУДНО-ФАЗОВЫЕ"}, {130, 180, "ЧАСТОТНЫЕ ХАРАКТЕРИСТИКИ"}};
+const std::vector<Text> LAC_TITLE{{90, 145, "ПОСТРОЕНИЕ АСИМПТОТИЧЕСКИХ"},
+                                  {85, 170, "ЛОГАРИФМИЧЕСКИХ АМПЛИТУДНЫХ"},
+                                  {210, 195, "ХАРАКТЕРИСТИК"}};
+const char* const AFC_WORK = "ПОСТРОЕНИЕ АМПЛИТУДНО-ФАЗОВЫХ ЧАСТОТНЫХ ХАРАКТЕРИСТИК";
+const char* const AFC_GOAL = "ДЛЯ ЗАЧЕТА НЕОБХОДИМО ПРАВИЛЬНО ПОЛУЧИТЬ     ХАРАКТЕРИСТИК ПОДРЯД";
+const char* const LFC_WORK = "ЛОГАРИФМИЧЕСКИЕ И АМПЛИТУДНО-ФАЗОВЫЕ ЧАСТОТНЫЕ ХАРАКТЕРИСТИКИ";
+const char* const LFC_GOAL = "ДЛЯ ЗАЧЕТА НЕОБХОДИМО ПРАВИЛЬНО ОТВЕТИТЬ НА     ВОПРОСОВ ПОДРЯД";
+const std::vector<Text> LAC_WORK{{40, 10, "ПОСТРОЕНИЕ АСИМПТОТИЧЕСКИХ ЛОГАРИФМИЧЕСКИХ"}, {384, 10, "АМПЛИТУДНЫХ ХАРАКТЕРИСТИК"}};
+const std::vector<Text> TASKS_GOAL{{30, 335, GOAL_TASKS}, {347, 335, GOAL_TASKS_END}};
+const char* const LINKS_WORK = "ХАРАКТЕРИСТИКИ ТИПОВЫХ ДИНАМИЧЕСКИХ ЗВЕНЬЕВ";
+
+const std::vector<ShellRow>& shell_table() {
+    static const std::vector<ShellRow> table{
+        {Deliverable::phase_char_lab, {{100, 160, "ОПРЕДЕЛЕНИЕ ФАЗО-ЧАСТОТНЫХ"}, {180, 180, "ХАРАКТЕРИСТИК"}},
+         "Версия 2.1", 2, 1995, "н", 1, true, 624, 2, {{40, 10, "ОПРЕДЕЛЕНИЕ ФАЗО-ЧАСТОТНЫХ ХАРАКТЕРИСТИК"}},
+         20, 360, 326, {{70, 335, GOAL_QUESTIONS}}, 422, "10"},
+        {Deliverable::afc_lab, AFC_TITLE, "Версия 3.2", 3, 2000, "н", 1, false, 624, 0, {{40, 10, AFC_WORK}},
+         20, 462, 326, {{70, 335, AFC_GOAL}}, 400, "10"},
+        {Deliverable::stability_lab,
+         {{20, 160, "ОЦЕНКА УСТОЙЧИВОСТИ ПО ЛОГАРИФМИЧЕСКИМ"}, {110, 180, "ЧАСТОТНЫМ ХАРАКТЕРИСТИКАМ"}},
+         "Версия 2.1", 2, 1995, "к", 10, false, 624, 0,
+         {{40, 10, "ОЦЕНКА УСТОЙЧИВОСТИ ПО ЛОГАРИФМИЧЕСКИМ"}, {350, 10, "ЧАСТОТНЫМ ХАРАКТЕРИСТИКАМ"}},
+         20, 550, 327, TASKS_GOAL, 286, "5"},
+        {Deliverable::afc_lab_v22, AFC_TITLE, "Версия 2.2", 2, 1996, "н", 1, false, 624, 0, {{40, 10, AFC_WORK}},
+         20, 462, 326, {{70, 335, AFC_GOAL}}, 400, "10"},
+        {Deliverable::links_match, LINKS_TITLE, "Версия 1.1", 2, 1995, "", 0, false, 0, 0, {}, 0, 0, 0, {}, 0, ""},
+        {Deliverable::lfc_afc_lab, LFC_TITLE, "Версия 2.1", 1, 1997, "у", 10, false, 624, 0, {{40, 6, LFC_WORK}},
+         14, 526, 326, {{46, 335, LFC_GOAL}}, 400, "10"},
+        {Deliverable::lfc_afc_lab_95, LFC_TITLE, "Версия 2.1", 2, 1995, "н", 1, false, 624, 0, {{40, 10, LFC_WORK}},
+         20, 526, 326, {{46, 335, LFC_GOAL}}, 400, "10"},
+        {Deliverable::asymptotic_lac_lab, LAC_TITLE, "Версия 2.2", 2, 1996, "к", 10, false, 624, 0, LAC_WORK,
+         20, 582, 326, TASKS_GOAL, 286, "5"},
+        {Deliverable::asymptotic_lac_lab_v21, LAC_TITLE, "Версия 2.1", 2, 1994, "к", 10, false, 624, 0, LAC_WORK,
+         20, 582, 326, TASKS_GOAL, 286, "5"},
+        {Deliverable::links_quiz, LINKS_TITLE, "Версия 1.3", 1, 1994, "к", 10, true, 624, 0, {{40, 10, LINKS_WORK}},
+         20, 382, 326, {{70, 335, GOAL_QUESTIONS}}, 422, "10"},
+        {Deliverable::links_quiz_v12, LINKS_TITLE, "Версия 1.2", 1, 1994, "к", 10, false, 624, 0, {{40, 10, LINKS_WORK}},
+         20, 382, 326, {{70, 335, GOAL_QUESTIONS}}, 422, "10"},
+    };
+    return table;
+}
+
 // The title screen as laid out for every deliverable: fixed texts at fixed places, the
-// row's title lines, version, author and place-and-year lines.
-ExpectedScreen title_screen(const LabShellSettings& s, bool version_shown = true) {
+// row's title lines, version, authors and year. The institution, department, author and
+// place texts are the row's own settings, not given by the tables.
+ExpectedScreen title_screen(const ShellRow& r, bool version_shown = true) {
+    const LabShellSettings& s = row(r.d);
     ExpectedScreen want(platform::BLUE);
-    want.text(110, 10, 1, 14, s.institution_line).text(128, 30, 1, 14, s.department_line);
+    want.text(110, 10, 1, 14, "ТОРВЕНСКИЙ ГОСУДАРСТВЕННЫЙ ТЕХНИЧЕСКИЙ УНИВЕРСИТЕТ").text(128, 30, 1, 14, s.department_line);
     want.text(80, 80, 2, 14, "Лабораторная работа по курсу").text(144, 100, 2, 6, "\"Теория управления\"");
-    for (const TextAt& t : s.title_lines) want.text(t.x, t.y, 2, 10, t.text);
-    if (version_shown) want.text(80, 250, 1, 14, s.version_line);
-    for (int i = 0; i < s.author_line_count; ++i)
+    for (const Text& t : r.title_lines) want.text(t.x, t.y, 2, 10, t.text);
+    if (version_shown) want.text(80, 250, 1, 14, r.version);
+    for (int i = 0; i < r.author_lines; ++i)
         want.text(500, 250 + 20 * i, 1, 14, s.author_lines[static_cast<std::size_t>(i)]);
-    want.text(220, 330, 1, 14, std::string(s.place) + "   " + std::to_string(s.year));
+    want.text(220, 330, 1, 14, std::string(s.place) + "   " + std::to_string(r.year));
     return want;
 }
 
-// The work screen of a row, with its goal line, from the layout rules: corner mark, blue
-// title strings, 1-pixel underline from x 40, separator three rows thick.
-ExpectedScreen work_screen(const LabShellSettings& s, bool goal_line = true) {
+// The work screen of a row, with its goal line and starting count: corner mark, blue title
+// strings, 1-pixel underline from x 40, separator three rows thick.
+ExpectedScreen work_screen(const ShellRow& r, bool goal_line = true) {
     ExpectedScreen want(platform::CYAN);
-    const CornerMark& m = s.corner_mark;
-    if (m.framed) want.outline(620, 0, 638, 20, m.colour);
-    want.text(m.x, m.y, 2, m.colour, m.letter);
-    for (const TextAt& t : s.work_title) want.text(t.x, t.y, 1, 1, t.text);
-    want.fill(40, s.underline_y, s.underline_end_x, s.underline_y, 1);
-    want.fill(0, s.separator_row - 1, 639, s.separator_row + 1, 1);
+    if (r.framed) want.outline(620, 0, 638, 20, r.mark_colour);
+    want.text(r.mark_x, r.mark_y, 2, r.mark_colour, r.mark);
+    for (const Text& t : r.work_title) want.text(t.x, t.y, 1, 1, t.text);
+    want.fill(40, r.underline_y, r.underline_end, r.underline_y, 1);
+    want.fill(0, r.separator - 1, 639, r.separator + 1, 1);
     if (goal_line) {
-        for (const TextAt& t : s.goal_texts) want.text(t.x, 335, 1, 1, t.text);
-        want.text(s.goal_count_x, 335, 1, 1, s.score_text.empty() ? "5" : "10");
+        for (const Text& t : r.goal) want.text(t.x, t.y, 1, 1, t.text);
+        want.text(r.count_x, 335, 1, 1, r.count);
     }
     return want;
+}
+
+const ShellRow& table_row(Deliverable d) {
+    for (const ShellRow& r : shell_table())
+        if (r.d == d) return r;
+    throw std::logic_error("no such row");
 }
 
 TEST(Shell, TitleScreenShowsTheRowsTextsAndWritesTheStartUpResult) {
@@ -66,7 +144,7 @@ TEST(Shell, TitleScreenShowsTheRowsTextsAndWritesTheStartUpResult) {
             return pc.con.read_code();
         });
         run.until_idle();
-        EXPECT_TRUE(title_screen(s).shown_on(run.screen()));
+        EXPECT_TRUE(title_screen(table_row(d)).shown_on(run.screen()));
         EXPECT_EQ(run.output(), s.result_written ? "0\n" : "");
         run.press('x').until_idle();
         EXPECT_TRUE(testing::region_is(run.screen(), 0, 0, 639, 349, platform::BLUE)) << "cleared";
@@ -191,7 +269,7 @@ TEST(Shell, WorkScreenAndGoalLineOfEachRow) {
             return state ? 0 : 1;
         });
         run.press(key::ENTER).until_idle();
-        EXPECT_TRUE(work_screen(s).shown_on(run.screen()));
+        EXPECT_TRUE(work_screen(table_row(d)).shown_on(run.screen()));
         run.press('x').until_idle();
         EXPECT_EQ(run.exit_code(), 0) << "text size 1 and a solid line of width 1 left";
     }
@@ -279,8 +357,7 @@ TEST(Shell, ScoreLineShowsTheFourNumbersInTheirGaps) {
         SCOPED_TRACE(c.total);
         HeadlessRun run(score_program({Deliverable::afc_lab, c.results}));
         run.until_idle();
-        const LabShellSettings& s = row(Deliverable::afc_lab);
-        ExpectedScreen want = work_screen(s, false);
+        ExpectedScreen want = work_screen(table_row(Deliverable::afc_lab), false);
         want.fill(0, 21, 639, 23, 14);  // above the swept rows
         want.text(20, 335, 1, 1, "ВСЕГО ПРИМЕРОВ -      ПРАВИЛЬНЫХ РЕШЕНИЙ -   (   %)  ДО ЗАЧЕТА     ВОПРОСОВ");
         want.text(160, 335, 1, 1, c.total).text(362, 335, 1, 1, c.correct).text(388, 335, 1, 1, c.percent);
@@ -354,7 +431,7 @@ TEST(Shell, PlainCompletionIsLeftOnlyByTheReleaseKey) {
         SCOPED_TRACE(s.program);
         HeadlessRun run(completion_program(s));
         run.until_idle();
-        ExpectedScreen want = work_screen(s, false);
+        ExpectedScreen want = work_screen(table_row(d), false);
         want.fill(0, 21, 639, 349, 14).text(120, 140, 3, 10, "РАБОТА ВЫПОЛНЕНА");
         EXPECT_TRUE(want.shown_in(run.screen(), 0, 21, 639, 349));
         run.press(key::ENTER).press('q').press(key::SPACE).press_extended(key::F1).press_extended(key::UP);
@@ -423,7 +500,7 @@ TEST(Shell, AfcCompletionPlaysTheFanfareAndEndsThroughTheConfirmation) {
     const LabShellSettings& s = row(Deliverable::afc_lab);
     HeadlessRun run(completion_program(s));
     run.until_idle();
-    ExpectedScreen want = work_screen(s, false);
+    ExpectedScreen want = work_screen(table_row(Deliverable::afc_lab), false);
     want.fill(0, 21, 639, 349, 14).text(439, 309, 1, 1, "Выход - клавиша \"Еsc\".");
     want.text(120, 140, 3, 10, "РАБОТА ВЫПОЛНЕНА.");
     EXPECT_TRUE(want.shown_on(run.screen()));

@@ -216,6 +216,28 @@ TEST(LacDraw, StabilityTasksAreNeverExcludedOnesAndAlwaysFit) {
     for (int y = 21; y <= 61; ++y) EXPECT_EQ(test.gfx.index_at(0, 629, y), platform::CYAN);
 }
 
+// A draw that falls on an excluded task is drawn again before anything else is drawn: the
+// next draw of the task number gives task 72 with the values scripted for it.
+TEST(LacDraw, AnExcludedTaskIsDrawnAgain) {
+    for (int excluded : {13, 14, 16, 19, 22, 28}) {
+        SCOPED_TRACE(excluded);
+        reference::TestPc test;
+        test.rng.script(339, {excluded - 3, 69});
+        test.rng.script(16, {5});
+        test.rng.script(19, {12, 12});
+        test.rng.script(37, {13});
+        LacTask task;
+        draw_stability_task(test.pc, task);
+        EXPECT_EQ(task.number, 72);
+        EXPECT_EQ(task.K, 2);
+        EXPECT_EQ(task.T[1], 5);
+        const auto& draws = test.rng.draws();
+        ASSERT_GE(draws.size(), 2u);
+        EXPECT_EQ(draws[0], (std::pair{339, excluded - 3}));
+        EXPECT_EQ(draws[1], (std::pair{339, 69})) << "the number is drawn again at once";
+    }
+}
+
 TEST(LacDraw, ScriptedDrawGivesTheTaskOfItsValues) {
     // t - 3 = 69, A - 22 = 5, B - 8 = 12 (of 19), C - 1 = 12 (of 19), gain index - 1 = 13.
     const LacTask task =

@@ -125,36 +125,53 @@ TEST(LacPrompts, EnterWithoutAnAnswerAsksForOne) {
     EXPECT_EQ(prompt.answers, std::vector<double>{1});
 }
 
-TEST(LacPrompts, ArrowsMoveTheRulerByItsStep) {
+// The ruler stands at exactly this column: yellow there and not beside it.
+::testing::AssertionResult ruler_at(const PromptRun& prompt, int column) {
+    if (prompt.ruler_pixels(column) > 150 && prompt.ruler_pixels(column - 1) == 0 && prompt.ruler_pixels(column + 1) == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "yellow pixels at columns " << column - 1 << ", " << column << ", "
+                                         << column + 1 << ": " << prompt.ruler_pixels(column - 1) << ", "
+                                         << prompt.ruler_pixels(column) << ", " << prompt.ruler_pixels(column + 1);
+}
+
+void press_times(PromptRun& prompt, int times, int second_code) {
+    for (int i = 0; i < times; ++i) prompt.run.press_extended(second_code);
+}
+
+// The limits are seen through the column the ruler comes back to: it moves right only while
+// below 800 and left only while at least -199, so with step 1 it stops at 800 and -200.
+TEST(LacPrompts, ArrowsMoveTheRulerByItsStepWithinItsLimits) {
     PromptRun prompt(Prompt::YesNo);
     prompt.run.press_extended(key::RIGHT).until_idle();
-    EXPECT_EQ(prompt.ruler_pixels(320), 0);
-    EXPECT_GT(prompt.ruler_pixels(321), 150);
+    EXPECT_TRUE(ruler_at(prompt, 321));
     prompt.run.press('K').until_idle();  // the letter of the left arrow's second code
-    EXPECT_GT(prompt.ruler_pixels(320), 150);
-    for (int i = 0; i < 25; ++i) prompt.run.press_extended(key::UP);  // the step stops at 20
-    for (int i = 0; i < 19; ++i) prompt.run.press_extended(key::RIGHT);
+    EXPECT_TRUE(ruler_at(prompt, 320));
+
+    press_times(prompt, 25, key::UP);  // the step stops at 20
+    press_times(prompt, 19, key::RIGHT);
     prompt.run.until_idle();
     EXPECT_EQ(kit::testing::count_colour(prompt.screen(), 0, 70, 639, 283, YELLOW), 0) << "column 700 is off the plot";
     EXPECT_TRUE(prompt.w_readout("15848"));
-    prompt.run.screenshot("lac_prompt_ruler_at_700.png");
-    // The ruler stops below 800 on the right and at -199 on the left.
-    for (int i = 0; i < 10; ++i) prompt.run.press_extended(key::RIGHT);
+    press_times(prompt, 4, key::RIGHT);    // 780
+    press_times(prompt, 19, key::DOWN);    // step 1
+    press_times(prompt, 25, key::RIGHT);   // 20 moves to 800, then none
+    press_times(prompt, 19, key::UP);      // step 20
+    press_times(prompt, 14, key::LEFT);    // 800 - 280
     prompt.run.until_idle();
-    EXPECT_TRUE(prompt.w_readout(frequency_readout(column_to_frequency(800))));
-    for (int i = 0; i < 60; ++i) prompt.run.press_extended(key::LEFT);
-    for (int i = 0; i < 19; ++i) prompt.run.press_extended(key::DOWN);  // step 1
-    prompt.run.press_extended(key::LEFT).until_idle();
+    EXPECT_TRUE(ruler_at(prompt, 520)) << "the right limit";
+
+    press_times(prompt, 35, key::LEFT);    // -180
+    press_times(prompt, 19, key::DOWN);    // step 1
+    press_times(prompt, 30, key::LEFT);    // 20 moves to -200, then none
+    prompt.run.until_idle();
     EXPECT_TRUE(prompt.w_readout(frequency_readout(column_to_frequency(-200))));
-    // Back to column 150 on the plot: 350 columns right with step 20 and 10.
-    for (int i = 0; i < 19; ++i) prompt.run.press_extended(key::UP);
-    for (int i = 0; i < 17; ++i) prompt.run.press_extended(key::RIGHT);
-    for (int i = 0; i < 10; ++i) prompt.run.press_extended(key::DOWN);
-    prompt.run.press_extended(key::RIGHT).until_idle();
-    EXPECT_GT(prompt.ruler_pixels(150), 150);
-    prompt.run.screenshot("lac_prompt_ruler_moved.png");
+    press_times(prompt, 19, key::UP);      // step 20
+    press_times(prompt, 12, key::RIGHT);   // -200 + 240
+    prompt.run.until_idle();
+    EXPECT_TRUE(ruler_at(prompt, 40)) << "the left limit";
+
     prompt.run.press('y').press(key::ENTER).until_idle();
-    EXPECT_EQ(prompt.ruler_pixels(150), 0) << "erased when the prompt returns";
+    EXPECT_EQ(prompt.ruler_pixels(40), 0) << "erased when the prompt returns";
 }
 
 TEST(LacPrompts, DigitFrom1To9) {

@@ -1,15 +1,19 @@
 // The amplitude-phase lab's gallery: sheets of every typeset formula, curve, hodograph and
-// derivation, the help pages and worked examples, for a person to look at.
+// derivation, the help pages and worked examples, and the screens of a session of
+// afc_lab_v22, for a person to look at.
 #include <string>
+#include <vector>
 
 #include "kit/glyphs.hpp"
 #include "labs/afc/amplitude.hpp"
 #include "labs/afc/catalogue.hpp"
 #include "labs/afc/derivations.hpp"
+#include "labs/afc/exercise.hpp"
 #include "labs/afc/help_pages.hpp"
 #include "labs/afc/hodograph.hpp"
 #include "labs/afc/phase.hpp"
 #include "labs/afc/plots.hpp"
+#include "labs/afc/v22_draws.hpp"
 #include "labs/afc/worked_example.hpp"
 #include "kit/help_book.hpp"
 #include "platform/gallery.hpp"
@@ -110,12 +114,15 @@ void phase_curves(Gallery& gallery) {
                });
 }
 
-void hodographs(Gallery& gallery) {
-    box_sheets(gallery, "afc_hodographs", "Amplitude-phase characteristics (w>0 magenta, w<0 grey)", TF_COUNT,
-               [](Framebuffer& fb, Point c, int tf) {
+void hodographs(Gallery& gallery, Edition edition) {
+    const bool v22 = edition == Edition::V22;
+    box_sheets(gallery, v22 ? "afc_v22_hodographs" : "afc_hodographs",
+               v22 ? "Edition 2.2: w = 0.101..51.8 (w>0 magenta, w<0 grey)"
+                   : "Amplitude-phase characteristics (w>0 magenta, w<0 grey)",
+               v22 ? V22_TF_COUNT : TF_COUNT, [edition](Framebuffer& fb, Point c, int tf) {
                    const int ox = c.x + 90, oy = c.y + 37;
                    kit::draw_re_im_axes(fb, ox, oy, WHITE);
-                   draw_hodograph(fb, ox, oy, tf, HodographSweep::EXERCISE, LIGHT_MAGENTA, LIGHT_GREY);
+                   draw_hodograph(fb, ox, oy, tf, HodographSweep::EXERCISE, LIGHT_MAGENTA, LIGHT_GREY, edition);
                    draw_afc_direction_arrows(fb, ox, oy, tf, YELLOW);
                });
 }
@@ -199,6 +206,62 @@ void worked_examples(Gallery& gallery) {
     }
 }
 
+// Keys that move the frame from box 1 to a box and choose it.
+void choose_box(HeadlessRun& run, int box) {
+    if (box >= 3) run.press_extended(key::DOWN);
+    if (box % 2 == 0) run.press_extended(key::RIGHT);
+    run.press(key::ENTER);
+}
+
+// The screens of afc_lab_v22 as a student meets them: the title, the five steps, ten right
+// exercises to the completion; and in other runs a wrong answer at each step with its menu,
+// the help it opens and the three pages of the worked example.
+void v22_session(Gallery& gallery) {
+    const std::vector<int> tfs = {21, 16, 12, 22, 5, 1, 14, 7, 18, 9};
+    std::vector<int> boxes;
+    for (int i = 0; i < 50; ++i) boxes.push_back((i * 3 + i / 4) % 4 + 1);
+    {
+        HeadlessRun run(afc_lab_v22_main);
+        testing::script_v22_draws(run.random(), boxes, tfs);
+        run.until_idle();
+        gallery.write(run.screen(), "afc_lab_v22_title");
+        run.press(key::ENTER).until_idle();
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (i < 5) gallery.write(run.screen(), "afc_lab_v22_step_" + std::to_string(i + 1));
+            if (i == 5) gallery.write(run.screen(), "afc_lab_v22_second_exercise");
+            choose_box(run, boxes[i]);
+            run.until_idle();
+        }
+        gallery.write(run.screen(), "afc_lab_v22_completion");
+    }
+    for (int step = 1; step <= 5; ++step) {
+        const std::vector<int> right = {2, 4, 1, 3, 2, 3, 1, 4, 2, 3};
+        HeadlessRun run(afc_lab_v22_main);
+        testing::script_v22_draws(run.random(), right, {6, 22});
+        run.press(key::ENTER);
+        for (int s = 1; s <= 5 + step; ++s) {
+            const int box = right[static_cast<std::size_t>(s - 1)];
+            choose_box(run, s == 5 + step ? box % 4 + 1 : box);
+        }
+        run.until_idle();
+        const std::string stem = "afc_lab_v22_wrong_at_step_" + std::to_string(step);
+        gallery.write(run.screen(), stem);
+        run.press_extended(key::F1).until_idle();
+        gallery.write(run.screen(), stem + "_help");
+        run.press(key::ENTER);
+        if (step == 4) {  // the worked example of tf 22 once
+            run.press_extended(key::F2).until_idle();
+            for (int page = 1; page <= 3; ++page) {
+                if (page > 1) run.press_extended(key::PGDN).until_idle();
+                gallery.write(run.screen(), "afc_lab_v22_worked_example_page_" + std::to_string(page));
+            }
+            run.press(key::ENTER);
+        }
+        run.press(key::ENTER).until_idle();
+        gallery.write(run.screen(), stem + "_score");
+    }
+}
+
 }  // namespace
 }  // namespace afc
 
@@ -209,9 +272,11 @@ int main(int argc, char** argv) {
     afc::amplitude_curves(gallery);
     afc::phase_expressions(gallery);
     afc::phase_curves(gallery);
-    afc::hodographs(gallery);
+    afc::hodographs(gallery, afc::Edition::V32);
+    afc::hodographs(gallery, afc::Edition::V22);
     afc::derivations(gallery);
     afc::help_pages(gallery);
     afc::worked_examples(gallery);
+    afc::v22_session(gallery);
     return gallery.finish();
 }

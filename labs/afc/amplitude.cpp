@@ -47,18 +47,30 @@ constexpr std::array<Formula, AMPLITUDE_EXPRESSION_KINDS + 1> AMPLITUDE_EXPRESSI
 }};
 static_assert(formulas_well_formed(AMPLITUDE_EXPRESSION_FORMS));
 
+// Edition 2.2: kinds 1..22, with the denominator's radical of kind 21 at x+10.
+constexpr int V22_DENOMINATOR_RADICAL = 4;  // its place in the fragments of kind 21
+static_assert(AMPLITUDE_EXPRESSION_FORMS[21][V22_DENOMINATOR_RADICAL].piece == Piece::RADICAL &&
+              AMPLITUDE_EXPRESSION_FORMS[21][V22_DENOMINATOR_RADICAL].row == 17);
+constexpr std::array<Formula, V22_TF_COUNT + 1> AMPLITUDE_EXPRESSION_FORMS_V22 = [] {
+    std::array<Formula, V22_TF_COUNT + 1> forms{};
+    for (std::size_t kind = 0; kind < forms.size(); ++kind) forms[kind] = AMPLITUDE_EXPRESSION_FORMS[kind];
+    forms[21][V22_DENOMINATOR_RADICAL] = radical(17, 10);
+    return forms;
+}();
+
 struct Segment {
     int x1, y1, x2, y2;
 };
 
 }  // namespace
 
-const Formula& amplitude_expression_form(int kind) {
-    return AMPLITUDE_EXPRESSION_FORMS[kind >= 1 && kind <= AMPLITUDE_EXPRESSION_KINDS ? kind : 0];
+const Formula& amplitude_expression_form(int kind, Edition edition) {
+    const int k = in_edition(kind, AMPLITUDE_EXPRESSION_KINDS, edition) ? kind : 0;
+    return edition == Edition::V22 ? AMPLITUDE_EXPRESSION_FORMS_V22[k] : AMPLITUDE_EXPRESSION_FORMS[k];
 }
 
-void typeset_amplitude_expression(Framebuffer& gfx, int x, int y, int kind, int colour) {
-    draw_formula(gfx, x, y, amplitude_expression_form(kind), colour);
+void typeset_amplitude_expression(Framebuffer& gfx, int x, int y, int kind, int colour, Edition edition) {
+    draw_formula(gfx, x, y, amplitude_expression_form(kind, edition), colour);
 }
 
 double amplitude_curve_value(int kind, double w) {

@@ -133,20 +133,20 @@ static_assert(formulas_well_formed(FREQUENCY_RESPONSE_FORMS));
 
 }  // namespace
 
-const Formula& transfer_function_form(int tf) {
-    return TRANSFER_FUNCTION_FORMS[tf >= 1 && tf <= TF_COUNT ? tf : 0];
+const Formula& transfer_function_form(int tf, Edition edition) {
+    return TRANSFER_FUNCTION_FORMS[in_edition(tf, TF_COUNT, edition) ? tf : 0];
 }
 
-const Formula& frequency_response_form(int tf) {
-    return FREQUENCY_RESPONSE_FORMS[tf >= 1 && tf <= TF_COUNT ? tf : 0];
+const Formula& frequency_response_form(int tf, Edition edition) {
+    return FREQUENCY_RESPONSE_FORMS[in_edition(tf, TF_COUNT, edition) ? tf : 0];
 }
 
-void typeset_afc_transfer_function(Framebuffer& gfx, int x, int y, int tf, int colour) {
-    draw_formula(gfx, x, y, transfer_function_form(tf), colour);
+void typeset_afc_transfer_function(Framebuffer& gfx, int x, int y, int tf, int colour, Edition edition) {
+    draw_formula(gfx, x, y, transfer_function_form(tf, edition), colour);
 }
 
-void typeset_afc_frequency_response(Framebuffer& gfx, int x, int y, int tf, int colour) {
-    draw_formula(gfx, x, y, frequency_response_form(tf), colour);
+void typeset_afc_frequency_response(Framebuffer& gfx, int x, int y, int tf, int colour, Edition edition) {
+    draw_formula(gfx, x, y, frequency_response_form(tf, edition), colour);
 }
 
 }  // namespace afc

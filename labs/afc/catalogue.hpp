@@ -6,6 +6,7 @@
 // squared factor twice. K and T are symbols only; no numeric value of them exists.
 #include <array>
 
+#include "labs/afc/edition.hpp"
 #include "labs/afc/formula.hpp"
 #include "platform/framebuffer.hpp"
 
@@ -131,13 +132,15 @@ using factor_lists::TF_FACTORS;
 // W(p) of tf, the right-hand side, with its reference point at (x, y): a single line on the
 // row y+10, or a fraction with the numerator on y, the bar on y+6 and the denominator on
 // y+20. The caller writes "W(р)=" level with y+10. Sets the drawing colour and leaves it
-// set; a tf outside 1..57 only sets the colour.
-void typeset_afc_transfer_function(Framebuffer& gfx, int x, int y, int tf, int colour);
+// set; a tf outside the edition's (1..57, or 1..22) only sets the colour.
+void typeset_afc_transfer_function(Framebuffer& gfx, int x, int y, int tf, int colour,
+                                   Edition edition = Edition::V32);
 // W(jw) of tf, laid out the same way.
-void typeset_afc_frequency_response(Framebuffer& gfx, int x, int y, int tf, int colour);
+void typeset_afc_frequency_response(Framebuffer& gfx, int x, int y, int tf, int colour,
+                                    Edition edition = Edition::V32);
 
-// The fragments the two typesetters draw; an empty formula for a tf outside 1..57.
-const Formula& transfer_function_form(int tf);
-const Formula& frequency_response_form(int tf);
+// The fragments the two typesetters draw; an empty formula for a tf outside the edition's.
+const Formula& transfer_function_form(int tf, Edition edition = Edition::V32);
+const Formula& frequency_response_form(int tf, Edition edition = Edition::V32);
 
 }  // namespace afc

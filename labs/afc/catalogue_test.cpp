@@ -5,10 +5,12 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "labs/afc/amplitude.hpp"
 #include "labs/afc/phase.hpp"
 #include "labs/afc/test_model.hpp"
+#include "labs/afc/test_support.hpp"
 #include "platform/cp866.hpp"
 
 namespace afc {
@@ -209,18 +211,27 @@ TEST(AfcCatalogue, FrequencyResponsesTranscribeTheirTransferFunctions) {
 }
 
 TEST(AfcCatalogue, TypesettersLeaveTheirColourSetAndDrawNothingOutOfRange) {
-    for (auto typeset : {typeset_afc_transfer_function, typeset_afc_frequency_response}) {
-        for (int tf : {0, 58, -1}) {
+    // Edition 2.2 has tf 1..22 only.
+    struct Case {
+        Edition edition;
+        std::vector<int> outside;
+    };
+    const Case cases[] = {{Edition::V32, {0, 58, -1}}, {Edition::V22, {0, 23, 57}}};
+    for (const Case& c : cases) {
+        for (auto typeset : {typeset_afc_transfer_function, typeset_afc_frequency_response}) {
+            for (int tf : c.outside) {
+                Framebuffer fb;
+                fb.set_colour(platform::WHITE);
+                typeset(fb, 100, 100, tf, platform::YELLOW, c.edition);
+                EXPECT_EQ(fb.colour(), platform::YELLOW);
+                for (int y = 0; y < fb.height(); ++y)
+                    for (int x = 0; x < fb.width(); ++x) ASSERT_EQ(fb.pixel(x, y), 0) << "tf " << tf;
+            }
             Framebuffer fb;
-            fb.set_colour(platform::WHITE);
-            typeset(fb, 100, 100, tf, platform::YELLOW);
-            EXPECT_EQ(fb.colour(), platform::YELLOW);
-            for (int y = 0; y < fb.height(); ++y)
-                for (int x = 0; x < fb.width(); ++x) ASSERT_EQ(fb.pixel(x, y), 0) << "tf " << tf;
+            typeset(fb, 100, 100, 22, platform::LIGHT_RED, c.edition);
+            EXPECT_EQ(fb.colour(), platform::LIGHT_RED);
+            EXPECT_FALSE(testing::ink_of(fb).empty()) << "tf 22";
         }
-        Framebuffer fb;
-        typeset(fb, 100, 100, 12, platform::LIGHT_RED);
-        EXPECT_EQ(fb.colour(), platform::LIGHT_RED);
     }
 }
 

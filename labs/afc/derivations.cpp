@@ -205,9 +205,9 @@ int bar_end(const Formula& form) {
 int numerator_nudge(int tf, bool frequency) { return frequency && tf == 35 ? 2 : 0; }
 int denominator_nudge(int tf, bool frequency) { return frequency && tf == 35 ? -2 : 0; }
 
-void typeset_factorisation(Framebuffer& gfx, int x, int y, int tf, int colour, bool frequency) {
+void typeset_factorisation(Framebuffer& gfx, int x, int y, int tf, int colour, bool frequency, Edition edition) {
     gfx.set_colour(colour);
-    if (tf < 1 || tf > TF_COUNT) return;
+    if (!in_edition(tf, TF_COUNT, edition)) return;
     const Formula& form = frequency ? frequency_response_form(tf) : transfer_function_form(tf);
     const int shift = frequency ? -8 : 0;  // the form's origin, relative to x
     const int room = frequency ? FREQUENCY_FACTORISATION_ROOM : FACTORISATION_ROOM;
@@ -411,10 +411,11 @@ void typeset_direct_moduli(Framebuffer& gfx, int x, int y, const Factors& f, int
 // ---- Block 4: the argument ----
 
 // The argument of a factor: the long forms "arctg wT/1 = arctg wT" of tf 1..22 (with the
-// Latin c up to tf 21), the short ones with the Cyrillic с from tf 23 on.
-Row argument_value(int tf, Factor factor) {
+// Latin c up to tf 21, and for tf 22 in edition 2.2), the short ones with the Cyrillic с
+// from tf 23 on.
+Row argument_value(int tf, Factor factor, Edition edition) {
     const bool long_form = tf <= 22;
-    const std::string_view arctg = tf <= 21 ? "arctg" : "arсtg";
+    const std::string_view arctg = tf <= 21 || edition == Edition::V22 ? "arctg" : "arсtg";
     Row r;
     switch (factor) {
     case Factor::NONE: return r.add(" 0");
@@ -448,7 +449,7 @@ int value_row_start(int tf, int row) {
     return -1;
 }
 
-void typeset_arguments(Framebuffer& gfx, int x, int y, int tf, int colour) {
+void typeset_arguments(Framebuffer& gfx, int x, int y, int tf, int colour, Edition edition) {
     const Factors f = factors_of(tf);
     std::string sum = arg_of(f, f.numerator.front());
     for (std::size_t i = 1; i < f.numerator.size(); ++i) sum += "+" + arg_of(f, f.numerator[i]);
@@ -459,7 +460,7 @@ void typeset_arguments(Framebuffer& gfx, int x, int y, int tf, int colour) {
     for (const auto& run : runs(all_of(f), [](const Z& a, const Z& b) { return a.factor == b.factor; })) {
         Row e;
         for (const Z& z : run) e.add(arg_of(f, z)).add("=");
-        entries.push_back(e.add(argument_value(tf, run.front().factor)));
+        entries.push_back(e.add(argument_value(tf, run.front().factor, edition)));
     }
     for (std::size_t i = 0; i + 1 < entries.size(); ++i) entries[i].add(";");
 
@@ -491,26 +492,26 @@ void typeset_arguments(Framebuffer& gfx, int x, int y, int tf, int colour) {
 
 }  // namespace
 
-void typeset_tf_factorisation(Framebuffer& gfx, int x, int y, int tf, int colour) {
-    typeset_factorisation(gfx, x, y, tf, colour, false);
+void typeset_tf_factorisation(Framebuffer& gfx, int x, int y, int tf, int colour, Edition edition) {
+    typeset_factorisation(gfx, x, y, tf, colour, false, edition);
 }
 
-void typeset_frequency_factorisation(Framebuffer& gfx, int x, int y, int tf, int colour) {
-    typeset_factorisation(gfx, x, y, tf, colour, true);
+void typeset_frequency_factorisation(Framebuffer& gfx, int x, int y, int tf, int colour, Edition edition) {
+    typeset_factorisation(gfx, x, y, tf, colour, true, edition);
 }
 
-void typeset_modulus_derivation(Framebuffer& gfx, int x, int y, int kind, int colour) {
+void typeset_modulus_derivation(Framebuffer& gfx, int x, int y, int kind, int colour, Edition edition) {
     gfx.set_colour(colour);
-    if (kind < 1 || kind > AMPLITUDE_EXPRESSION_KINDS) return;
+    if (!in_edition(kind, AMPLITUDE_EXPRESSION_KINDS, edition)) return;
     const Factors f = factors_of(modulus_source(kind));
     if (kind <= 22) typeset_full_moduli(gfx, x, y, f, colour);
     else typeset_direct_moduli(gfx, x, y, f, colour);
 }
 
-void typeset_argument_derivation(Framebuffer& gfx, int x, int y, int tf, int colour) {
+void typeset_argument_derivation(Framebuffer& gfx, int x, int y, int tf, int colour, Edition edition) {
     gfx.set_colour(colour);
-    if (tf < 1 || tf > TF_COUNT) return;
-    typeset_arguments(gfx, x, y, tf, colour);
+    if (!in_edition(tf, TF_COUNT, edition)) return;
+    typeset_arguments(gfx, x, y, tf, colour, edition);
 }
 
 }  // namespace afc

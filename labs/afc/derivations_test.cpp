@@ -34,11 +34,12 @@ struct Expected {
     const char* text = "";
 };
 
-using Block = std::function<void(Framebuffer&, int x, int y, int n, int colour)>;
+using Block = std::function<void(Framebuffer&, int x, int y, int n, int colour, Edition)>;
 
-void expect_block(const Block& block, int n, int x, int y, const std::vector<Expected>& pieces) {
+void expect_block(const Block& block, int n, int x, int y, const std::vector<Expected>& pieces,
+                  Edition edition = Edition::V32) {
     Framebuffer drawn = marked_screen(), expected = marked_screen();
-    block(drawn, x, y, n, WHITE);
+    block(drawn, x, y, n, WHITE, edition);
     expected.set_colour(WHITE);
     for (const Expected& p : pieces) {
         if (p.kind == Expected::TEXT) expected.draw_text(x + p.dx, y + p.dy, p.text);
@@ -95,6 +96,46 @@ TEST(AfcDerivations, ExamplesAreDrawnAsWritten) {
                   {P, 136, 36}});
 }
 
+// Edition 2.2 writes the arguments of tf 22 with the Latin c as well, "arg(z2)= arctg 2wT/1 =
+// arctg 2wT" and "arg(z3)= arctg wT/1 = arctg wT"; every other block of tf 1..22 is drawn as in
+// edition 3.2.
+TEST(AfcDerivations, Edition22WritesTheArgumentsOfTf22WithTheLatinC) {
+    for (int tf = 1; tf <= V22_TF_COUNT; ++tf) {
+        const Block blocks[] = {typeset_tf_factorisation, typeset_frequency_factorisation, typeset_modulus_derivation,
+                                typeset_argument_derivation};
+        for (std::size_t b = 0; b < std::size(blocks); ++b) {
+            Framebuffer v22 = marked_screen(), v32 = marked_screen();
+            blocks[b](v22, 218, 156, tf, WHITE, Edition::V22);
+            blocks[b](v32, 218, 156, tf, WHITE, Edition::V32);
+            bool same = true;
+            for (int py = 0; py < v22.height(); ++py)
+                for (int px = 0; px < v22.width(); ++px) same = same && v22.pixel(px, py) == v32.pixel(px, py);
+            EXPECT_EQ(same, tf != 22 || b != 3) << "tf " << tf << " block " << b + 1;
+        }
+    }
+    // The two value rows of tf 22 (y+26 and y+36) hold the texts, exactly, somewhere along them.
+    auto row_shows = [](const Framebuffer& screen, int y, const std::string& text) {
+        Framebuffer alone = marked_screen();
+        alone.set_colour(WHITE);
+        alone.draw_text(0, 0, text);
+        const int width = alone.text_width(text);
+        for (int x = 218; x + width <= 562; ++x) {
+            bool same = true;
+            for (int py = 0; py < 8 && same; ++py)
+                for (int px = 0; px < width && same; ++px) same = screen.pixel(x + px, y + py) == alone.pixel(px, py);
+            if (same) return true;
+        }
+        return false;
+    };
+    Framebuffer v22 = marked_screen(), v32 = marked_screen();
+    typeset_argument_derivation(v22, 218, 156, 22, WHITE, Edition::V22);
+    typeset_argument_derivation(v32, 218, 156, 22, WHITE, Edition::V32);
+    for (const std::string latin : {"arg(z2)= arctg 2wT/1 = arctg 2wT", "arg(z3)= arctg wT/1 = arctg wT"}) {
+        EXPECT_TRUE(row_shows(v22, 182, latin) || row_shows(v22, 192, latin)) << latin;
+        EXPECT_FALSE(row_shows(v32, 182, latin) || row_shows(v32, 192, latin)) << latin;
+    }
+}
+
 // K alone (tf 1) is the single factor z, and every block of it is one row.
 TEST(AfcDerivations, TheGainAloneIsTheFactorZ) {
     expect_block(typeset_modulus_derivation, 1, 208, 162, {{T, 0, 10, "│z│;  │z│=k"}});
@@ -102,7 +143,7 @@ TEST(AfcDerivations, TheGainAloneIsTheFactorZ) {
     // Blocks 1 and 2 write " = z , где z = k" on the K's row, right of it.
     for (const Block& block : {Block(typeset_tf_factorisation), Block(typeset_frequency_factorisation)}) {
         Framebuffer drawn = marked_screen();
-        block(drawn, 148, 62, 1, WHITE);
+        block(drawn, 148, 62, 1, WHITE, Edition::V32);
         int matches = 0;
         for (int dx = -16; dx < 40; ++dx) {
             Framebuffer expected = marked_screen();
@@ -143,7 +184,7 @@ void expect_clear_of_labels(const PageLayer& layer, const char* what) {
     for (int n = 1; n <= layer.last; ++n) {
         Framebuffer labels, block;
         layer.labels(labels, n);
-        layer.block(block, layer.x, layer.y, n, WHITE);
+        layer.block(block, layer.x, layer.y, n, WHITE, Edition::V32);
         const Ink ink = ink_of(block);
         EXPECT_FALSE(ink.empty()) << what << " " << n;
         EXPECT_TRUE(ink.inside(88, layer.top, 562, layer.bottom)) << what << " " << n << " draws " << testing::describe(ink);
@@ -192,16 +233,25 @@ TEST(AfcDerivations, BlocksFitThePanelBesideTheirForms) {
 TEST(AfcDerivations, OutOfRangeOnlySetsTheColour) {
     const Block blocks[] = {typeset_tf_factorisation, typeset_frequency_factorisation, typeset_modulus_derivation,
                             typeset_argument_derivation};
-    for (const Block& block : blocks) {
-        for (int n : {0, 58}) {
+    // Edition 2.2 has tf and kinds 1..22 only; 22 is in range in both.
+    struct Case {
+        Edition edition;
+        std::vector<int> outside;
+    };
+    const Case cases[] = {{Edition::V32, {0, 58}}, {Edition::V22, {0, 23, 30}}};
+    for (const Case& c : cases) {
+        for (const Block& block : blocks) {
+            for (int n : c.outside) {
+                Framebuffer fb;
+                block(fb, 200, 100, n, LIGHT_GREEN, c.edition);
+                EXPECT_TRUE(ink_of(fb).empty()) << n;
+                EXPECT_EQ(fb.colour(), LIGHT_GREEN);
+            }
             Framebuffer fb;
-            block(fb, 200, 100, n, LIGHT_GREEN);
-            EXPECT_TRUE(ink_of(fb).empty()) << n;
-            EXPECT_EQ(fb.colour(), LIGHT_GREEN);
+            block(fb, 200, 100, 22, YELLOW, c.edition);
+            EXPECT_FALSE(ink_of(fb).empty());
+            EXPECT_EQ(fb.colour(), YELLOW);
         }
-        Framebuffer fb;
-        block(fb, 200, 100, 20, YELLOW);
-        EXPECT_EQ(fb.colour(), YELLOW);
     }
     Framebuffer fb;
     typeset_modulus_derivation(fb, 200, 100, 31, LIGHT_GREEN);

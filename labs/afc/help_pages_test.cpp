@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -92,20 +93,26 @@ bool is_axis_character(char c) {
     return u == U'│' || u == U'─' || u == U'┼';
 }
 
-// Every text cell that a glyph or figure of a page draws into is blank; only the U and V
-// axes of figure 2, which are box-drawing characters of the text, meet the figure's lines.
+// Every text cell that a glyph or figure of a page draws into is blank, or the figure keeps
+// to the columns of the cell that the character leaves empty (a glyph placed off the cells
+// may reach into the margin of its neighbour); only the U and V axes of figure 2, which are
+// box-drawing characters of the text, meet the figure's lines.
 TEST(HelpFigures, FallIntoBlankCellsOfTheText) {
     for (int page = 1; page <= 6; ++page) {
         Framebuffer gfx;
         draw_help_figures(gfx, page);
         for (int row = 0; row < rows_of(page); ++row)
             for (int column = 0; column < 61; ++column) {
-                bool drawn = false;
-                for (int y = TEXT_Y + CELL * row; y < TEXT_Y + CELL * (row + 1); ++y)
-                    for (int x = TEXT_X + CELL * column; x < TEXT_X + CELL * (column + 1); ++x)
-                        drawn = drawn || gfx.pixel(x, y) != 0;
                 const char c = cell(page, row, column);
-                if (drawn && c != ' ') {
+                const platform::Pattern8x8& ink = gfx.glyph(static_cast<std::uint8_t>(c));
+                bool on_ink = false;
+                for (int y = TEXT_Y + CELL * row; y < TEXT_Y + CELL * (row + 1); ++y)
+                    for (int dx = 0; dx < CELL; ++dx) {
+                        bool used = false;
+                        for (std::uint8_t bits : ink) used = used || (bits >> (7 - dx) & 1);
+                        on_ink = on_ink || (used && gfx.pixel(TEXT_X + CELL * column + dx, y) != 0);
+                    }
+                if (on_ink) {
                     EXPECT_TRUE(page == 6 && is_axis_character(c))
                         << "page " << page << ", line " << HELP_BOOK.first_line(page) + row << ", column "
                         << column << " holds '"
@@ -117,7 +124,8 @@ TEST(HelpFigures, FallIntoBlankCellsOfTheText) {
 }
 
 // The text around a glyph: what stands in its row just before and just after the cells
-// it covers, so that the glyph reads as part of the sentence.
+// it covers, so that the glyph reads as part of the sentence. A blank at the glyph's side of
+// `before` or `after` means one space between them; none means the glyph and the text touch.
 struct GlyphInText {
     int page, x, y, width;
     const char* before;     // ends the text left of the glyph
@@ -137,40 +145,87 @@ std::string trim(std::string s) {
     return s;
 }
 
+// The widest blank between a glyph's ink and the ink of its text. The glyphs are not placed
+// on the text's cells: a glyph that touches its text stands less than a cell off it, one a
+// space apart at most two cells; a cell further is a gap in the sentence.
+constexpr int TOUCHING_GAP = CELL - 1, ONE_SPACE_GAP = 2 * CELL;
+
+// Blank columns between the ink of a glyph in the box (x, y)-(x + width - 1, y + 7) of the
+// figures and the nearest ink of the text in the glyph's text row, to its left or right;
+// -1 when that side of the row holds no text.
+int ink_gap(const Framebuffer& figures, const Framebuffer& text, int x, int y, int width, bool left) {
+    int first = -1, last = -1;
+    for (int gx = x; gx < x + width; ++gx)
+        for (int gy = y; gy < y + CELL; ++gy)
+            if (figures.pixel(gx, gy) != 0) {
+                if (first < 0) first = gx;
+                last = gx;
+            }
+    const int row_top = TEXT_Y + (y - TEXT_Y) / CELL * CELL;
+    auto inked = [&](int column) {
+        for (int ty = row_top; ty < row_top + CELL; ++ty)
+            if (text.pixel(column, ty) != 0) return true;
+        return false;
+    };
+    const int step = left ? -1 : 1;
+    for (int column = left ? first - 1 : last + 1, gap = 0; column >= TEXT_X && column < TEXT_X + 61 * CELL; column += step, ++gap)
+        if (inked(column)) return gap;
+    return -1;
+}
+
 TEST(HelpFigures, GlyphsReadAsPartOfTheirSentences) {
     const GlyphInText glyphs[] = {
         {1, 400, 160, 8, "j", "(w)"},                 // the exponent j psi(w) over A(w)e
         {1, 128, 200, 8, "", "(w) = arg W(jw) - ФЧХ"},
-        {2, 262, 224, 82, "│x + jy│ =", ".", "x*x + y*y"},  // the radical
+        {2, 262, 224, 82, "│x + jy│ = ", " .", "x*x + y*y"},  // the radical
         {3, 232, 81, 8, "", "(w) = arg W(jw) ."},
         {3, 113, 202, 8, "", "(w) = (arg z1 + arg z2) - (arg z3 + arg z4)"},
-        {4, 453, 74, 8, "комплексной плоскости:", "= arg z."},
-        {4, 213, 97, 8, "Значение угла", "находят по его тангенсу."},
+        {4, 453, 74, 8, "комплексной плоскости: ", " = arg z."},
+        {4, 213, 97, 8, "Значение угла ", " находят по его тангенсу."},
         {4, 173, 112, 10, "-", "/2 <"},
-        {4, 223, 112, 8, "/2 <", "<"},
+        {4, 223, 112, 8, "/2 < ", " <"},
         {4, 269, 112, 10, "+", "/2 ,"},
-        {4, 190, 146, 8, "Величины r и", "- полярные координаты"},
+        {4, 190, 146, 8, "Величины r и ", " - полярные координаты"},
         {4, 209, 154, 8, "j", ""},                    // the exponent j psi of z = re
-        {4, 253, 194, 8, "tg", "= y/x ."},
-        {4, 197, 218, 8, "при x > 0:", "= arctg(y/x),"},
-        {4, 197, 233, 8, "при x < 0:", "="},
-        {4, 221, 232, 10, "=", "+ arctg(y/x)."},
-        {4, 197, 242, 8, "При этом угол", "отсчитывают"},
-        {4, 197, 266, 8, "", "= arctg(y/x)"},      // formula (2) inside its red frame
+        {4, 253, 194, 8, "tg ", " = y/x ."},
+        {4, 197, 218, 8, "при x > 0: ", " = arctg(y/x),"},
+        {4, 197, 233, 8, "при x < 0: ", " ="},
+        {4, 221, 232, 10, "= ", " + arctg(y/x)."},
+        {4, 197, 242, 8, "При этом угол ", " отсчитывают"},
+        {4, 197, 266, 8, "", " = arctg(y/x)"},      // formula (2) inside its red frame
         {5, 112, 89, 8, "", "(w) = arctg──"},
         {6, 351, 82, 8, "j", "(w)"},                 // the exponent j psi(w) over A(w)e
-        {6, 368, 122, 8, "а угол равен", "(w)."},
-        {6, 163, 235, 21, "при w ->", "."},          // the infinity sign
+        {6, 368, 122, 8, "а угол равен ", "(w)."},
+        {6, 163, 235, 21, "при w -> ", "."},          // the infinity sign
     };
-    for (const GlyphInText& g : glyphs) {
-        const int row = (g.y - TEXT_Y) / CELL;
-        const int first = (g.x - TEXT_X) / CELL, last = (g.x + g.width - 1 - TEXT_X) / CELL;
-        const std::string left = trim(utf8_cells(g.page, row, 0, first));
-        const std::string right = trim(utf8_cells(g.page, row, last + 1, 61));
-        SCOPED_TRACE("page " + std::to_string(g.page) + " glyph at " + std::to_string(g.x) + "," + std::to_string(g.y));
-        EXPECT_TRUE(left.ends_with(g.before)) << "before: " << left;
-        EXPECT_TRUE(right.starts_with(g.after)) << "after: " << right;
-        EXPECT_EQ(trim(utf8_cells(g.page, row, first, last + 1)), g.under);
+    for (int page = 1; page <= 6; ++page) {
+        Framebuffer figures, text;
+        draw_help_figures(figures, page);
+        kit::draw_book_page_lines(text, HELP_BOOK, page, TEXT_X, TEXT_Y, platform::WHITE);
+        for (const GlyphInText& g : glyphs) {
+            if (g.page != page) continue;
+            const int row = (g.y - TEXT_Y) / CELL;
+            // The cells the glyph stands in: the nearest ones, as it is not placed on them.
+            const int first = static_cast<int>(std::lround(double(g.x - TEXT_X) / CELL));
+            const int last = first + std::max(1, static_cast<int>(std::lround(double(g.width) / CELL))) - 1;
+            const std::string left = trim(utf8_cells(g.page, row, 0, first));
+            const std::string right = trim(utf8_cells(g.page, row, last + 1, 61));
+            SCOPED_TRACE("page " + std::to_string(g.page) + " glyph at " + std::to_string(g.x) + "," + std::to_string(g.y));
+            EXPECT_TRUE(left.ends_with(trim(g.before))) << "before: " << left;
+            EXPECT_TRUE(right.starts_with(trim(g.after))) << "after: " << right;
+            EXPECT_EQ(trim(utf8_cells(g.page, row, first, last + 1)), g.under);
+            const std::string before = g.before, after = g.after;
+            if (!before.empty()) {
+                const int gap = ink_gap(figures, text, g.x, g.y, g.width, true);
+                EXPECT_GE(gap, 0);
+                EXPECT_LE(gap, before.ends_with(' ') ? ONE_SPACE_GAP : TOUCHING_GAP) << "blank columns before the glyph";
+            }
+            if (!after.empty()) {
+                const int gap = ink_gap(figures, text, g.x, g.y, g.width, false);
+                EXPECT_GE(gap, 0);
+                EXPECT_LE(gap, after.starts_with(' ') ? ONE_SPACE_GAP : TOUCHING_GAP) << "blank columns after the glyph";
+            }
+        }
     }
 }
 

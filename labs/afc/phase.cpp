@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "labs/afc/catalogue.hpp"
 
@@ -53,14 +54,39 @@ constexpr std::array<Formula, PHASE_KINDS + 1> PHASE_EXPRESSION_FORMS = {{
 }};
 static_assert(formulas_well_formed(PHASE_EXPRESSION_FORMS));
 
+// Edition 2.2: kinds 1..22, whose arctangents are the whole texts "arсtgwT" and "arсtg2wT",
+// written there with the Latin c.
+constexpr std::string_view latin_arctg(std::string_view s) {
+    if (s == "arсtgwT") return "arctgwT";
+    if (s == "arсtg2wT") return "arctg2wT";
+    return s;
+}
+constexpr std::array<Formula, V22_TF_COUNT + 1> PHASE_EXPRESSION_FORMS_V22 = [] {
+    std::array<Formula, V22_TF_COUNT + 1> forms{};
+    for (std::size_t kind = 0; kind < forms.size(); ++kind) {
+        forms[kind] = PHASE_EXPRESSION_FORMS[kind];
+        for (Fragment& f : forms[kind])
+            if (f.piece == Piece::TEXT) f.text = latin_arctg(f.text);
+    }
+    return forms;
+}();
+constexpr bool all_latin(const std::array<Formula, V22_TF_COUNT + 1>& forms) {
+    for (const Formula& form : forms)
+        for (const Fragment& f : form)
+            if (f.piece == Piece::TEXT && f.text.find("с") != std::string_view::npos) return false;
+    return true;
+}
+static_assert(all_latin(PHASE_EXPRESSION_FORMS_V22));
+
 }  // namespace
 
-const Formula& phase_expression_form(int kind) {
-    return PHASE_EXPRESSION_FORMS[kind >= 1 && kind <= PHASE_KINDS ? kind : 0];
+const Formula& phase_expression_form(int kind, Edition edition) {
+    const int k = in_edition(kind, PHASE_KINDS, edition) ? kind : 0;
+    return edition == Edition::V22 ? PHASE_EXPRESSION_FORMS_V22[k] : PHASE_EXPRESSION_FORMS[k];
 }
 
-void typeset_afc_phase_expression(Framebuffer& gfx, int x, int y, int kind, int colour) {
-    draw_formula(gfx, x, y, phase_expression_form(kind), colour);
+void typeset_afc_phase_expression(Framebuffer& gfx, int x, int y, int kind, int colour, Edition edition) {
+    draw_formula(gfx, x, y, phase_expression_form(kind, edition), colour);
 }
 
 double phase_curve_value(int kind, double w) {

@@ -121,11 +121,24 @@ TEST(AfcPlots, PhasePlotLabelsTheAxesOfItsKind) {
 }
 
 // Hodograph points leave out whatever would fall outside the box: |x| < 84 and |y| < 35.
+// The sweeps of both editions, each over the edition's transfer functions.
+struct EditionSweep {
+    Edition edition;
+    HodographSweep sweep;
+    int last_tf;
+};
+constexpr EditionSweep EDITION_SWEEPS[] = {
+    {Edition::V32, HodographSweep::EXERCISE, TF_COUNT},
+    {Edition::V32, HodographSweep::WORKED_EXAMPLE, TF_COUNT},
+    {Edition::V22, HodographSweep::EXERCISE, V22_TF_COUNT},
+    {Edition::V22, HodographSweep::WORKED_EXAMPLE, V22_TF_COUNT},
+};
+
 TEST(AfcPlots, HodographsStayInsideTheirBoxes) {
-    for (HodographSweep sweep : {HodographSweep::EXERCISE, HodographSweep::WORKED_EXAMPLE}) {
-        for (int tf = 1; tf <= TF_COUNT; ++tf) {
+    for (const EditionSweep& e : EDITION_SWEEPS) {
+        for (int tf = 1; tf <= e.last_tf; ++tf) {
             Framebuffer fb;
-            draw_hodograph(fb, OX, OY, tf, sweep, LIGHT_MAGENTA, LIGHT_GREY);
+            draw_hodograph(fb, OX, OY, tf, e.sweep, LIGHT_MAGENTA, LIGHT_GREY, e.edition);
             const Ink ink = ink_of(fb);
             EXPECT_FALSE(ink.empty()) << tf;
             EXPECT_TRUE(ink.inside(OX - 83, OY - 34, OX + 83, OY + 34)) << tf << ": " << testing::describe(ink);
@@ -138,17 +151,22 @@ TEST(AfcPlots, HodographsStayInsideTheirBoxes) {
     EXPECT_EQ(fb.pixel(OX - 84, OY), 0);
 }
 
+// The transfer functions whose phase is 0 or pi at every w.
+bool on_real_axis(int tf) { return tf == 1 || tf == 3 || tf == 5 || tf == 27 || tf == 29 || tf == 38 || tf == 50; }
+
 // Transfer functions 12, 16 and 42 are their own mirror images and get no mirror branch; the
 // others do, under the main points wherever both meet (the main colour on top).
 TEST(AfcPlots, MirrorBranchesExceptForTheSelfMirroredHodographs) {
-    for (HodographSweep sweep : {HodographSweep::EXERCISE, HodographSweep::WORKED_EXAMPLE}) {
-        for (int tf = 1; tf <= TF_COUNT; ++tf) {
+    for (const EditionSweep& e : EDITION_SWEEPS) {
+        for (int tf = 1; tf <= e.last_tf; ++tf) {
             Framebuffer fb;
-            draw_hodograph(fb, OX, OY, tf, sweep, LIGHT_MAGENTA, LIGHT_GREY);
+            draw_hodograph(fb, OX, OY, tf, e.sweep, LIGHT_MAGENTA, LIGHT_GREY, e.edition);
             const bool mirrored = tf != 12 && tf != 16 && tf != 42;
             EXPECT_EQ(hodograph_has_mirror(tf), mirrored);
             if (!mirrored) {
                 EXPECT_EQ(count_colour(fb, LIGHT_GREY), 0) << tf;
+            } else if (!on_real_axis(tf)) {
+                EXPECT_GT(count_colour(fb, LIGHT_GREY), 0) << tf;
             }
             // Points on the real axis are their own mirror: they show the main colour.
             for (int x = OX - 83; x <= OX + 83; ++x) EXPECT_NE(fb.pixel(x, OY), LIGHT_GREY) << tf;
@@ -168,6 +186,55 @@ TEST(AfcPlots, WorkedExampleOfKOverPSquaredHasNoFalseBranch) {
     draw_hodograph(fb, OX, OY, 5, HodographSweep::WORKED_EXAMPLE, WHITE, YELLOW);
     const Ink ink = ink_of(fb);
     EXPECT_TRUE(ink.inside(OX - 83, OY, OX - 1, OY)) << testing::describe(ink);
+}
+
+// Edition 2.2 sweeps other frequencies: in the boxes w = e^(i/80)/10 for i = 1..500 (0.1013
+// to 51.80, where edition 3.2 runs from 0.0082 to 2203), in the worked example w = i/100 for
+// i = 1..4000 (0.01 to 40; edition 3.2 up to 50). K/p (tf 4, the point (0, -30w)) then begins
+// 30·0.1013 = 3.04 px below the origin in the boxes, where edition 3.2 begins at 0.25 px, on
+// it; K/p² (tf 5, the point (-100/w, 0)) ends at -100/51.8 = -1.93 px in the boxes (3.2:
+// -0.05) and at -100/40 = -2.5, rounded away from zero to -3, in the worked example (3.2: -2).
+TEST(AfcPlots, Edition22SweepsItsOwnFrequencies) {
+    struct Case {
+        int tf;
+        HodographSweep sweep;
+        Edition edition;
+        Point nearest;                 // the point nearest the origin, in the main colour
+        std::vector<Point> untouched;  // nearer the origin
+    };
+    const Case cases[] = {
+        {4, HodographSweep::EXERCISE, Edition::V22, {0, 3}, {{0, 2}, {0, 1}, {0, 0}, {0, -1}, {0, -2}}},
+        {4, HodographSweep::EXERCISE, Edition::V32, {0, 0}, {}},
+        {5, HodographSweep::EXERCISE, Edition::V22, {-2, 0}, {{-1, 0}, {0, 0}}},
+        {5, HodographSweep::EXERCISE, Edition::V32, {0, 0}, {}},
+        {5, HodographSweep::WORKED_EXAMPLE, Edition::V22, {-3, 0}, {{-2, 0}, {-1, 0}}},
+        {5, HodographSweep::WORKED_EXAMPLE, Edition::V32, {-2, 0}, {{-1, 0}}},
+    };
+    for (const Case& c : cases) {
+        Framebuffer fb;
+        draw_hodograph(fb, OX, OY, c.tf, c.sweep, LIGHT_MAGENTA, LIGHT_GREY, c.edition);
+        EXPECT_EQ(fb.pixel(OX + c.nearest.x, OY + c.nearest.y), LIGHT_MAGENTA) << "tf " << c.tf;
+        for (Point p : c.untouched) EXPECT_EQ(fb.pixel(OX + p.x, OY + p.y), 0) << "tf " << c.tf << " at " << p.y;
+    }
+    // K/p's mirror point for -w stands above the origin in grey.
+    Framebuffer fb;
+    draw_hodograph(fb, OX, OY, 4, HodographSweep::EXERCISE, LIGHT_MAGENTA, LIGHT_GREY, Edition::V22);
+    EXPECT_EQ(fb.pixel(OX, OY - 3), LIGHT_GREY);
+    EXPECT_EQ(fb.pixel(OX, OY - 34), LIGHT_GREY);
+    EXPECT_EQ(fb.pixel(OX, OY + 34), LIGHT_MAGENTA);
+}
+
+// Edition 2.2's phase plot labels its axes pi and -pi whatever the kind, and draws no curve
+// for a kind beyond 22.
+TEST(AfcPlots, Edition22PhasePlotsHaveAxesWithoutAKind) {
+    for (int kind : {21, 25}) {
+        Framebuffer plot, expected;
+        draw_phase_plot(plot, OX, OY, kind, WHITE, LIGHT_GREY, YELLOW, LIGHT_RED, Edition::V22);
+        kit::draw_phase_axes(expected, OX, OY, WHITE, LIGHT_GREY);
+        if (kind <= V22_TF_COUNT) draw_phase_curve(expected, OX, OY, kind, YELLOW, LIGHT_RED);
+        for (int y = OY - 40; y <= OY + 40; ++y)
+            for (int x = OX - 90; x <= OX + 90; ++x) ASSERT_EQ(plot.pixel(x, y), expected.pixel(x, y)) << kind;
+    }
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
-// A whole session of afc_lab, headless: the title, ten exercises answered right in all five
-// steps, the completion screen and the way out. The right boxes and transfer functions are
-// fixed by scripting the random draws, as the end-to-end test does.
+// Whole sessions of afc_lab and afc_lab_v22, headless: the title, ten exercises answered right
+// in all five steps, the completion screen and the way out. The right boxes and transfer
+// functions are fixed by scripting the random draws, as the end-to-end tests do.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "labs/afc/catalogue.hpp"
 #include "labs/afc/exercise.hpp"
+#include "labs/afc/v22_draws.hpp"
 #include "platform/headless.hpp"
 
 namespace afc {
@@ -51,6 +52,34 @@ void BM_AfcLabSession(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AfcLabSession)->Unit(benchmark::kMillisecond);
+
+// Returns whether the program ended as a passed session of edition 2.2 ends: after the
+// completion screen, its release key Esc.
+bool afc_lab_v22_session() {
+    const std::vector<int> tfs = {12, 16, 21, 22, 5, 1, 14, 7, 18, 9};
+    std::vector<int> boxes;
+    for (int i = 0; i < 50; ++i) boxes.push_back((i * 3 + i / 4) % 4 + 1);
+
+    platform::HeadlessRun run(afc_lab_v22_main);
+    testing::script_v22_draws(run.random(), boxes, tfs);
+    run.press(key::ENTER).until_idle();
+    for (int b : boxes) {
+        choose_box(run, b);
+        run.until_idle();
+    }
+    run.press(key::ESC).until_idle();
+    return run.finished() && run.exit_code() == 0;
+}
+
+void BM_AfcLabV22Session(benchmark::State& state) {
+    for (auto _ : state) {
+        if (!afc_lab_v22_session()) {
+            state.SkipWithError("the session did not end as a passed afc_lab_v22 ends");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_AfcLabV22Session)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace afc

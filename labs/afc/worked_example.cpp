@@ -36,27 +36,31 @@ void result_bar(Framebuffer& gfx) {
 }
 
 // W(p) and W(jw) with their factorisations, at the top of pages 1 and 2.
-void draw_transfer_functions(Framebuffer& gfx, int tf) {
+void draw_transfer_functions(Framebuffer& gfx, int tf, Edition edition) {
     heading(gfx, 103, 49, "Исходная ПФ:");
     formula(gfx, 103, 72, "W(p)=");
-    typeset_afc_transfer_function(gfx, 148, 62, tf, platform::WHITE);
-    typeset_tf_factorisation(gfx, 148, 62, tf, platform::WHITE);
+    typeset_afc_transfer_function(gfx, 148, 62, tf, platform::WHITE, edition);
+    typeset_tf_factorisation(gfx, 148, 62, tf, platform::WHITE, edition);
     heading(gfx, 103, 99, "Частотная ПФ:");
     formula(gfx, 103, 122, "W(jw)=");
-    typeset_afc_frequency_response(gfx, 155, 112, tf, platform::WHITE);
-    typeset_frequency_factorisation(gfx, 163, 112, tf, platform::WHITE);
+    typeset_afc_frequency_response(gfx, 155, 112, tf, platform::WHITE, edition);
+    typeset_frequency_factorisation(gfx, 163, 112, tf, platform::WHITE, edition);
 }
 
+// The A(w) expression kind and the phase kind of tf; edition 2.2 takes tf itself.
+int amplitude_kind(int tf, Edition edition) { return edition == Edition::V22 ? tf : AMPLITUDE_EXPRESSION_KIND[tf]; }
+int phase_kind(int tf, Edition edition) { return edition == Edition::V22 ? tf : PHASE_KIND[tf]; }
+
 // Page 1: the modulus derived, its result and its curve.
-void draw_amplitude_page(Framebuffer& gfx, int tf) {
-    const int kind = AMPLITUDE_EXPRESSION_KIND[tf];
-    draw_transfer_functions(gfx, tf);
+void draw_amplitude_page(Framebuffer& gfx, int tf, Edition edition) {
+    const int kind = amplitude_kind(tf, edition);
+    draw_transfer_functions(gfx, tf, edition);
     heading(gfx, 103, 152, "АЧХ ( w>0 ):");
     formula(gfx, 103, 172, "A(w)=│W(jw)│=");
-    typeset_modulus_derivation(gfx, 208, 162, kind, platform::WHITE);
+    typeset_modulus_derivation(gfx, 208, 162, kind, platform::WHITE, edition);
     result_bar(gfx);
     formula(gfx, 103, 232, "A(w)=");
-    typeset_amplitude_expression(gfx, 158, 222, kind, platform::WHITE);
+    typeset_amplitude_expression(gfx, 158, 222, kind, platform::WHITE, edition);
     heading(gfx, 353, 216, "График для AЧХ имеет вид:");  // its first A is Latin, as stored
     kit::draw_amplitude_axes(gfx, 453, 282, platform::LIGHT_GREY);
     draw_amplitude_curve(gfx, 453, 282, AMPLITUDE_CURVE_KIND[tf], WORKED_EXAMPLE_AMPLITUDE_CUT,
@@ -65,20 +69,20 @@ void draw_amplitude_page(Framebuffer& gfx, int tf) {
 
 // Page 2: the phase derived, its result and its curve. The axes carry the labels of the
 // phase kind, 2pi for the kinds drawn at half scale, as in the exercise.
-void draw_phase_page(Framebuffer& gfx, int tf) {
-    const int kind = PHASE_KIND[tf];
-    draw_transfer_functions(gfx, tf);
+void draw_phase_page(Framebuffer& gfx, int tf, Edition edition) {
+    const int kind = phase_kind(tf, edition);
+    draw_transfer_functions(gfx, tf, edition);
     heading(gfx, 103, 152, "ФЧХ ( w>0 ):");
     kit::draw_psi_glyph(gfx, 103, 172, platform::WHITE);
     formula(gfx, 111, 172, "(w)=argW(jw)=");
-    typeset_argument_derivation(gfx, 218, 156, tf, platform::WHITE);
+    typeset_argument_derivation(gfx, 218, 156, tf, platform::WHITE, edition);
     result_bar(gfx);
     kit::draw_psi_glyph(gfx, 103, 234, platform::WHITE);
     formula(gfx, 111, 232, "(w)=");
-    typeset_afc_phase_expression(gfx, 143, 216, kind, platform::WHITE);
+    typeset_afc_phase_expression(gfx, 143, 216, kind, platform::WHITE, edition);
     heading(gfx, 353, 206, "График для ФЧХ имеет вид:");
     draw_phase_plot(gfx, 453, 252, kind, platform::LIGHT_GREY, platform::LIGHT_GREY, platform::WHITE,
-                    platform::WHITE);
+                    platform::WHITE, edition);
 }
 
 void please_wait(Framebuffer& gfx, int colour) {
@@ -87,13 +91,13 @@ void please_wait(Framebuffer& gfx, int colour) {
     gfx.set_text_style(Font::Bitmap8x8, 1);
 }
 
-// Page 3: A(w), the phase and the amplitude-phase characteristic over both signs of w, the
-// negative frequencies in yellow.
-void draw_plots_page(platform::Pc& pc, int tf) {
+// Page 3: A(w), the phase and the amplitude-phase characteristic with its branch of negative
+// frequencies in yellow.
+void draw_plots_page(platform::Pc& pc, int tf, Edition edition) {
     Framebuffer& gfx = pc.gfx;
     heading(gfx, 103, 52, "АЧХ:");
     formula(gfx, 103, 72, "A(w)=");
-    typeset_amplitude_expression(gfx, 163, 62, AMPLITUDE_EXPRESSION_KIND[tf], platform::WHITE);
+    typeset_amplitude_expression(gfx, 163, 62, amplitude_kind(tf, edition), platform::WHITE, edition);
     kit::draw_amplitude_axes(gfx, 183, 162, platform::LIGHT_GREY);
     draw_amplitude_curve(gfx, 183, 162, AMPLITUDE_CURVE_KIND[tf], WORKED_EXAMPLE_AMPLITUDE_CUT,
                          platform::WHITE, platform::WHITE, platform::YELLOW);
@@ -101,14 +105,15 @@ void draw_plots_page(platform::Pc& pc, int tf) {
     heading(gfx, 343, 52, "ФЧХ:");
     kit::draw_psi_glyph(gfx, 343, 72, platform::WHITE);
     formula(gfx, 351, 72, "(w)=");
-    typeset_afc_phase_expression(gfx, 378, 56, PHASE_KIND[tf], platform::WHITE);
-    draw_phase_plot(gfx, 413, 132, PHASE_KIND[tf], platform::LIGHT_GREY, platform::LIGHT_GREY,
-                    platform::WHITE, platform::YELLOW);
+    typeset_afc_phase_expression(gfx, 378, 56, phase_kind(tf, edition), platform::WHITE, edition);
+    draw_phase_plot(gfx, 413, 132, phase_kind(tf, edition), platform::LIGHT_GREY, platform::LIGHT_GREY,
+                    platform::WHITE, platform::YELLOW, edition);
 
     please_wait(gfx, platform::WHITE);
     heading(gfx, 223, 185, "АФХ:");
     kit::draw_re_im_axes(gfx, 313, 242, platform::LIGHT_GREY);
-    draw_hodograph(gfx, 313, 242, tf, HodographSweep::WORKED_EXAMPLE, platform::WHITE, platform::YELLOW);
+    draw_hodograph(gfx, 313, 242, tf, HodographSweep::WORKED_EXAMPLE, platform::WHITE, platform::YELLOW,
+                   edition);
     draw_afc_direction_arrows(gfx, 313, 242, tf, platform::YELLOW);
     pc.con.tone_on(1000);
     pc.con.delay(50);
@@ -175,25 +180,28 @@ void draw_worked_example_labels(Framebuffer& gfx, int tf) {
     }
 }
 
-void draw_worked_example_page(platform::Pc& pc, int tf, int page) {
+void draw_worked_example_page(platform::Pc& pc, int tf, int page, Edition edition) {
     kit::draw_worked_example_frame(pc.gfx);
     switch (page) {
-    case 1: draw_amplitude_page(pc.gfx, tf); break;
-    case 2: draw_phase_page(pc.gfx, tf); break;
-    case 3: draw_plots_page(pc, tf); break;
+    case 1: draw_amplitude_page(pc.gfx, tf, edition); break;
+    case 2: draw_phase_page(pc.gfx, tf, edition); break;
+    case 3: draw_plots_page(pc, tf, edition); break;
     default: break;
     }
 }
 
-void show_worked_example(platform::Pc& pc, int tf) {
-    kit::show_help_pages(pc, PAGE_COUNT, 1,
-                         [&pc, tf](Framebuffer&, int page) { draw_worked_example_page(pc, tf, page); });
+void show_worked_example(platform::Pc& pc, int tf, Edition edition) {
+    kit::show_help_pages(pc, PAGE_COUNT, 1, [&pc, tf, edition](Framebuffer&, int page) {
+        draw_worked_example_page(pc, tf, page, edition);
+    });
 }
 
-void show_wrong_answer_menu(platform::Pc& pc, int help_page, int tf) {
+void show_wrong_answer_menu(platform::Pc& pc, int help_page, int tf, Edition edition) {
+    const std::string_view continue_line =
+        edition == Edition::V22 ? kit::MENU_CONTINUE_LINE_CAPITALS : kit::MENU_CONTINUE_LINE;
     kit::show_wrong_answer_menu(
-        pc, kit::MENU_CONTINUE_LINE, [&pc, help_page] { show_help_pages(pc, help_page); },
-        [&pc, tf] { show_worked_example(pc, tf); });
+        pc, continue_line, [&pc, help_page] { show_help_pages(pc, help_page); },
+        [&pc, tf, edition] { show_worked_example(pc, tf, edition); });
 }
 
 }  // namespace afc

@@ -32,10 +32,10 @@ int run_worked_example(Pc& pc, int tf) {
 }
 
 // The page of tf drawn on a screen of its own.
-Framebuffer page_of(int tf, int page) {
-    HeadlessRun run([tf, page](Pc& pc) {
+Framebuffer page_of(int tf, int page, Edition edition = Edition::V32) {
+    HeadlessRun run([tf, page, edition](Pc& pc) {
         pc.gfx.set_background_colour(CYAN);
-        draw_worked_example_page(pc, tf, page);
+        draw_worked_example_page(pc, tf, page, edition);
         return 0;
     });
     run.until_idle();
@@ -119,6 +119,28 @@ TEST(WorkedExample, LabelsOfTheFirstTwentyTwoTransferFunctions) {
         Framebuffer fb;
         draw_worked_example_labels(fb, tf);
         EXPECT_EQ(kit::testing::count_colour(fb, 0, 0, 639, 349, BLACK), 640 * 350) << "tf " << tf;
+    }
+}
+
+// Edition 2.2's page 3 sweeps the amplitude-phase characteristic over w = 0.01..40, positive
+// frequencies only: K/p² (tf 5, the point (-100/w, 0)) ends at -100/40 = -2.5, rounded to -3,
+// so 3 px left of the origin (313,242), where edition 3.2's sweep up to w = 50 ends at -2.
+// Every transfer function of the edition has its limit labels beside the plot.
+TEST(WorkedExample, Edition22Page3SweepsPositiveFrequenciesAndHasEveryLabel) {
+    const Framebuffer v22 = page_of(5, 3, Edition::V22), v32 = page_of(5, 3, Edition::V32);
+    EXPECT_EQ(v22.pixel(310, 242), WHITE);
+    EXPECT_EQ(v22.pixel(311, 242), LIGHT_GREY);  // the Re axis
+    EXPECT_EQ(v32.pixel(311, 242), WHITE);
+    EXPECT_EQ(v32.pixel(312, 242), LIGHT_GREY);
+    for (int tf = 1; tf <= V22_TF_COUNT; ++tf) {
+        const Framebuffer page = page_of(tf, 3, Edition::V22);
+        Framebuffer labels;
+        draw_worked_example_labels(labels, tf);
+        int missing = 0;
+        for (int y = PANEL_RECT.y1; y <= PANEL_RECT.y2; ++y)
+            for (int x = PANEL_RECT.x1; x <= PANEL_RECT.x2; ++x)
+                missing += labels.pixel(x, y) == WHITE && page.pixel(x, y) != WHITE ? 1 : 0;
+        EXPECT_EQ(missing, 0) << "tf " << tf;
     }
 }
 

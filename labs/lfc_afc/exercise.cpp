@@ -6,6 +6,7 @@
 #include "kit/wrong_answer.hpp"
 #include "labs/lfc_afc/afc_plot.hpp"
 #include "labs/lfc_afc/log_plot.hpp"
+#include "labs/lfc_afc/wrong_answer_menu.hpp"
 
 namespace lfc_afc {
 namespace {
@@ -32,16 +33,35 @@ void draw_box_digits(Framebuffer& gfx, int choice) {
         kit::draw_text_in_colour(gfx, 426, DIGIT_ROW[choice], platform::LIGHT_MAGENTA, DIGIT[choice]);
 }
 
-void draw_panels(Framebuffer& gfx) {
+// The task text, the blue panels, the frame of the plot with the hint area under it and the
+// column of the three boxes. The edition of 1995 has the left panel 15 rows lower.
+void draw_task_and_panels(Framebuffer& gfx, Edition edition) {
+    const bool early = edition == Edition::of_1995;
+    gfx.set_colour(platform::BLUE);
+    gfx.draw_text(10, early ? 30 : 22, "Укажите график АФХ, соответствующий представленным");
+    gfx.draw_text(10, early ? 45 : 33, "слева логарифмическим частотным характеристикам");
+    const int d = edition_traits(edition).row_offset;
     gfx.set_fill(platform::FillStyle::Solid, platform::BLUE);
-    gfx.fill_bar(10, 45, 630, 320);
+    gfx.fill_bar(10, 45 + d, 630, 320);
     gfx.fill_bar(417, 25, 633, 320);
     gfx.set_colour(platform::WHITE);
-    gfx.draw_rectangle(14, 48, 416, 269);
-    gfx.draw_rectangle(14, 48, 416, 317);
+    gfx.draw_rectangle(14, 48 + d, 416, 269 + d);
+    gfx.draw_rectangle(14, 48 + d, 416, 317);
     gfx.draw_rectangle(420, 28, 630, 317);
     gfx.draw_line(420, 124, 630, 124);
     gfx.draw_line(420, 221, 630, 221);
+}
+
+// An up and a down arrow with double shafts, 8 rows high from row y, in the text's blanks.
+void draw_up_down_arrows(Framebuffer& gfx, int up_x, int down_x, int y) {
+    gfx.draw_line(up_x, y, up_x, y + 7);
+    gfx.draw_line(up_x + 1, y, up_x + 1, y + 7);
+    gfx.draw_line(up_x, y, up_x - 2, y + 2);
+    gfx.draw_line(up_x + 1, y, up_x + 3, y + 2);
+    gfx.draw_line(down_x, y, down_x, y + 7);
+    gfx.draw_line(down_x + 1, y, down_x + 1, y + 7);
+    gfx.draw_line(down_x, y + 7, down_x - 2, y + 5);
+    gfx.draw_line(down_x + 1, y + 7, down_x + 3, y + 5);
 }
 
 }  // namespace
@@ -68,17 +88,16 @@ int choose_afc_plot(Pc& pc, Edition edition) {
     }
 }
 
-void draw_choice_hints(Framebuffer& gfx, Edition /*edition*/) {
+void draw_choice_hints(Framebuffer& gfx, Edition edition) {
     gfx.set_colour(platform::WHITE);
+    if (edition == Edition::of_1995) {
+        gfx.draw_text(20, 289, "Перебор вариантов клавишами \"  \" и \"  \".");
+        gfx.draw_text(20, 305, "Выбор требуемого - клавишей \"Enter\"");
+        draw_up_down_arrows(gfx, 256, 313, 289);
+        return;
+    }
     gfx.draw_text(20, 274, "Перебор вариантов клавишами \"  \" и \"  \"");
-    gfx.draw_line(259, 274, 259, 281);
-    gfx.draw_line(260, 274, 260, 281);
-    gfx.draw_line(259, 274, 257, 276);
-    gfx.draw_line(260, 274, 262, 276);
-    gfx.draw_line(315, 274, 315, 281);
-    gfx.draw_line(316, 274, 316, 281);
-    gfx.draw_line(315, 281, 313, 279);
-    gfx.draw_line(316, 281, 318, 279);
+    draw_up_down_arrows(gfx, 259, 315, 274);
     gfx.draw_text(20, 288, "Выбор требуемого - клавишей \"Enter\"");
     gfx.draw_text(20, 302, "При отсутствии подходящей АФХ нажмите");
     gfx.draw_line(330, 303, 400, 303);
@@ -112,10 +131,7 @@ void run_exercise(Pc& pc, LfcAfcLab& lab) {
     lab.score.total += 1;
     lab.answer_right = true;
 
-    gfx.set_colour(platform::BLUE);
-    gfx.draw_text(10, 22, "Укажите график АФХ, соответствующий представленным");
-    gfx.draw_text(10, 33, "слева логарифмическим частотным характеристикам");
-    draw_panels(gfx);
+    draw_task_and_panels(gfx, edition);
     draw_choice_hints(gfx, edition);
     draw_log_plot_frame(gfx, edition);
 
@@ -130,22 +146,38 @@ void run_exercise(Pc& pc, LfcAfcLab& lab) {
     if (answer != lab.slots.correct) {
         lab.answer_right = false;
         mark_correct_answer(gfx, lab.slots.correct);
-        kit::prompt_review_answer(pc);
+        if (edition == Edition::of_1997) {
+            kit::prompt_review_answer(pc);
+        } else {
+            gfx.set_colour(platform::CYAN);
+            for (int y = 329; y <= 351; ++y) gfx.draw_line(0, y, 640, y);
+            gfx.set_colour(platform::BLUE);
+            show_lfc_wrong_answer_menu(pc, lab.exercise_entry);
+        }
     }
 
     kit::count_exercise(lab.score, lab.answer_right);
     kit::draw_score_line(pc, settings_of(edition), lab.score);
 }
 
-int lfc_afc_lab_main(Pc& pc) {
-    const kit::LabShellSettings& settings = settings_of(Edition::of_1997);
+namespace {
+
+int run_lab(Pc& pc, Edition edition) {
+    const kit::LabShellSettings& settings = settings_of(edition);
     kit::start_graphics(pc, settings);
     kit::show_title_screen(pc, settings);
     kit::draw_work_screen(pc.gfx, settings);
     kit::draw_pass_goal_line(pc.gfx, settings, kit::PASS_STREAK);
     LfcAfcLab lab;
+    lab.edition = edition;
     while (lab.score.remaining > 0) run_exercise(pc, lab);
     kit::show_completion_screen(pc, settings);
 }
+
+}  // namespace
+
+int lfc_afc_lab_main(Pc& pc) { return run_lab(pc, Edition::of_1997); }
+
+int lfc_afc_lab_95_main(Pc& pc) { return run_lab(pc, Edition::of_1995); }
 
 }  // namespace lfc_afc

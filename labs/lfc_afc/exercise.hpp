@@ -2,8 +2,10 @@
 // The exercises of the logarithmic-to-AFC lab: an entry drawn at random shows its asymptotic
 // LAC and its phase on the left, three amplitude-phase plots stand in the boxes on the right,
 // and the student names the box that belongs to the left side. In the edition of 1997 Space
-// answers that none of the three does; a wrong answer there shows the right one and waits
-// for Enter. Ten right answers in a row pass the lab.
+// answers that none of the three does, and a wrong answer shows the right one and waits for
+// Enter; in the edition of 1995 one of the boxes is always right, and a wrong answer opens
+// the menu with the help page and the stepwise worked example. Ten right answers in a row
+// pass the lab.
 #include "kit/answer_slots.hpp"
 #include "kit/score.hpp"
 #include "labs/lfc_afc/catalogue.hpp"
@@ -43,8 +45,10 @@ void mark_correct_answer(platform::Framebuffer& gfx, int slot);
 // One exercise from its task text to the score line.
 void run_exercise(platform::Pc& pc, LfcAfcLab& lab);
 
-// The program lfc_afc_lab: title screen, work screen, exercises until the pass, completion
-// screen; the release key ends it with exit code 0.
+// The programs lfc_afc_lab (edition of 1997) and lfc_afc_lab_95 (edition of 1995): title
+// screen, work screen, exercises until the pass, completion screen; the release key ends them
+// with exit code 0.
 int lfc_afc_lab_main(platform::Pc& pc);
+int lfc_afc_lab_95_main(platform::Pc& pc);
 
 }  // namespace lfc_afc

@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "kit/help_book.hpp"
 #include "kit/screen_check.hpp"
 #include "labs/lfc_afc/reference_model.hpp"
+#include "labs/lfc_afc/wrong_answer_menu.hpp"
 #include "platform/headless.hpp"
 
 namespace lfc_afc {
@@ -47,9 +49,11 @@ Exercise exercise(int slot, int entry, std::vector<int> others) {
 
 // The program with the draws of the exercises scripted, past its title screen.
 struct LabRun {
-    HeadlessRun run{lfc_afc_lab_main};
+    HeadlessRun run;
 
-    explicit LabRun(const std::vector<Exercise>& exercises, int title_key = key::ENTER, bool extended = false) {
+    explicit LabRun(const std::vector<Exercise>& exercises, int title_key = key::ENTER, bool extended = false,
+                    Edition edition = Edition::of_1997)
+        : run(edition == Edition::of_1997 ? platform::Program(lfc_afc_lab_main) : platform::Program(lfc_afc_lab_95_main)) {
         std::vector<int> slots, entries;
         for (const Exercise& e : exercises) {
             slots.push_back(e.slot - 1);
@@ -57,8 +61,8 @@ struct LabRun {
             for (int box = 1; box <= 3; ++box)
                 if (box != e.slot) entries.push_back(e.boxes[static_cast<std::size_t>(box - 1)] - 1);
         }
-        run.random().script(4, slots);
-        run.random().script(114, entries);
+        run.random().script(edition == Edition::of_1997 ? 4 : 3, slots);
+        run.random().script(edition == Edition::of_1997 ? 114 : 32, entries);
         if (extended) {
             run.press_extended(title_key);
         } else {
@@ -71,8 +75,8 @@ struct LabRun {
 
 // Box k shows entry g: every light magenta pixel of the box is a sample of W of g, and most
 // samples inside the box are light magenta (labels and axes cover a few).
-::testing::AssertionResult box_shows(const Framebuffer& screen, int box, int g) {
-    const std::set<Pixel> samples = testing::sample_pixels(Edition::of_1997, box, g);
+::testing::AssertionResult box_shows(const Framebuffer& screen, int box, int g, Edition edition = Edition::of_1997) {
+    const std::set<Pixel> samples = testing::sample_pixels(edition, box, g);
     int inside = 0, shown = 0;
     for (const Pixel& p : samples) {
         if (!testing::inside_box(box, p.x, p.y)) continue;
@@ -91,11 +95,12 @@ struct LabRun {
 
 // The left plot shows the LAC of g: one light red point a column within a row of the
 // asymptote of W(p), where the asymptote lies well inside the band.
-::testing::AssertionResult lac_shows(const Framebuffer& screen, int g) {
-    const testing::RationalW w = testing::rational_w(Edition::of_1997, g);
+::testing::AssertionResult lac_shows(const Framebuffer& screen, int g, Edition edition = Edition::of_1997) {
+    const testing::RationalW w = testing::rational_w(edition, g);
+    const int d = edition == Edition::of_1997 ? 0 : 15;
     for (int x = 30; x <= 400; ++x) {
-        const double ref = testing::reference_lac_row(Edition::of_1997, g, w, x);
-        if (ref < 58 || ref > 259) continue;
+        const double ref = testing::reference_lac_row(edition, g, w, x);
+        if (ref < 58 + d || ref > 259 + d) continue;
         bool found = false;
         for (int y = static_cast<int>(ref) - 1; y <= static_cast<int>(ref) + 2; ++y)
             found = found || (std::abs(y - ref) <= 1 && screen.visible_colour(x, y) == LIGHT_RED);
@@ -315,5 +320,187 @@ TEST(LfcAfcLab, SelectorWrapsAndTakesItsKeysByOneCode) {
     EXPECT_EQ(lit_digit(lab.screen()), 1);
 }
 
+// The edition of 1995: three boxes and no Space answer, the lowered plots, the menu after a
+// wrong answer.
+TEST(LfcAfcLab95, TenRightAnswersPassAndEscEnds) {
+    const std::vector<Exercise> exercises = {
+        exercise(1, 10, {9, 11}), exercise(3, 25, {1, 2}),  exercise(2, 6, {7, 8}),   exercise(2, 31, {30, 32}),
+        exercise(1, 2, {3, 4}),   exercise(3, 13, {14, 15}), exercise(1, 20, {21, 22}), exercise(2, 27, {28, 29}),
+        exercise(3, 5, {16, 17}), exercise(1, 18, {19, 12}),
+    };
+    LabRun lab(exercises, key::ENTER, false, Edition::of_1995);
+    HeadlessRun& run = lab.run;
+    EXPECT_EQ(run.output(), "0\n");
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        const Exercise& e = exercises[i];
+        SCOPED_TRACE("exercise " + std::to_string(i + 1));
+        for (int box = 1; box <= 3; ++box)
+            EXPECT_TRUE(box_shows(lab.screen(), box, e.boxes[static_cast<std::size_t>(box - 1)], Edition::of_1995));
+        EXPECT_TRUE(lac_shows(lab.screen(), e.entry, Edition::of_1995));
+        if (i == 0) {
+            EXPECT_TRUE(text_shown(lab.screen(), 20, 289, WHITE, "Перебор вариантов клавишами \"  \" и \"  \"."));
+            EXPECT_TRUE(text_shown(lab.screen(), 10, 30, BLUE, "Укажите график АФХ, соответствующий представленным"));
+            run.press(key::SPACE).press_extended(key::SPACE).until_idle();
+            EXPECT_EQ(lit_digit(lab.screen()), 1) << "Space means nothing";
+            EXPECT_EQ(run.parked_in(), "read");
+        }
+        const std::int64_t asked = run.now_ms();
+        answer(run, e.slot);
+        run.until_idle();
+        if (i + 1 < exercises.size()) {
+            EXPECT_EQ(run.now_ms() - asked, 500 + 300);
+            EXPECT_TRUE(score_line(static_cast<int>(i) + 1, static_cast<int>(i) + 1, 100, 9 - static_cast<int>(i))
+                            .shown_in(lab.screen(), 0, 335, 639, 342));
+        }
+    }
+    ExpectedScreen done(CYAN);
+    done.text(120, 140, 3, LIGHT_GREEN, "РАБОТА ВЫПОЛНЕНА");
+    EXPECT_TRUE(done.shown_in(lab.screen(), 0, 130, 639, 170));
+    run.press(key::ENTER).until_idle();
+    EXPECT_FALSE(run.finished());
+    run.press(key::ESC).until_idle();
+    ASSERT_TRUE(run.finished());
+    EXPECT_EQ(run.exit_code(), 0);
+}
+
+// Whether a pixel lies in an area the worked example saves and puts back: its panel, the
+// numeral strip of the phase plot and the two one-row strips under its phase marks.
+bool in_example_areas(int x, int y, int r0, int r_inf) {
+    return (x >= 418 && y >= 1 && y <= 349) || (x >= 200 && x <= 215 && y >= 100 && y <= 260) ||
+           (y == r0 && x >= 20 && x <= 70) || (y == r_inf && x >= 360 && x <= 410);
+}
+
+int phase_row(int degrees) { return 210 + degrees / 3; }  // 210 + 60 phi / pi
+
+// The sums of the entry's phase multipliers at w = 0 and w -> oo, in degrees.
+int phase_degrees_at_zero(int g) { return 90 * lfc_afc_catalogue(Edition::of_1995).entry(g).multiplier_at(1); }
+int phase_degrees_at_infinity(int g) {
+    const LfcAfcEntry& e = lfc_afc_catalogue(Edition::of_1995).entry(g);
+    int s = 0;
+    for (int i = 1; i <= e.break_count + 1; ++i) s += e.multiplier_at(i);
+    return 90 * s;
+}
+
+::testing::AssertionResult unchanged_outside_example(const Framebuffer& screen, const Framebuffer& before, int g) {
+    const int r0 = phase_row(phase_degrees_at_zero(g)), r_inf = phase_row(phase_degrees_at_infinity(g));
+    for (int y = 0; y < 350; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (!in_example_areas(x, y, r0, r_inf) && screen.index_at(0, x, y) != before.index_at(0, x, y))
+                return ::testing::AssertionFailure() << "(" << x << "," << y << ") changed outside the example's areas";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult same_screen(const Framebuffer& screen, const Framebuffer& before) {
+    for (int y = 0; y < 350; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (screen.index_at(0, x, y) != before.index_at(0, x, y))
+                return ::testing::AssertionFailure() << "(" << x << "," << y << ") is not put back";
+    return ::testing::AssertionSuccess();
+}
+
+// A wrong answer of the 1995 edition: the right box marked, the menu in the stroked font, the
+// help page and the worked example as often as wanted, each leaving the screen as it was;
+// Esc at each of the first four prompts of the example; the fourth view of one menu with
+// short delays, the next menu with the full ones again.
+TEST(LfcAfcLab95, WrongAnswerMenuOffersHelpAndTheExampleAsOftenAsWanted) {
+    const int g = 25;
+    LabRun lab({exercise(2, g, {24, 23}), exercise(3, 1, {2, 3})}, key::ENTER, false, Edition::of_1995);
+    HeadlessRun& run = lab.run;
+    answer(run, 1);
+    run.until_idle();
+    ASSERT_EQ(run.parked_in(), "read");
+    expect_box_marked(lab.screen(), 2);
+    EXPECT_TRUE(kit::testing::region_is(lab.screen(), 15, 289, 415, 316, BLUE)) << "the hints are covered";
+    Framebuffer menu;
+    menu.set_background_colour(CYAN);
+    menu.set_colour(BLUE);
+    menu.set_text_style(Font::SmallStroked, 4);
+    menu.draw_text(22, 329, "F1 - СПPАВКА ИЗ ТЕОPИИ.");
+    menu.draw_text(22, 339, "F2 - PАЗБОP ПPАВИЛЬHОГО ОТВЕТА.    ENTER - пpодолжение pаботы.");
+    ExpectedScreen menu_lines(CYAN);
+    menu_lines.copy_of(menu);
+    EXPECT_TRUE(menu_lines.shown_in(lab.screen(), 0, 328, 639, 349));
+    const Framebuffer before = lab.screen();
+
+    // F1: the help page over the panel, Enter puts the screen back.
+    run.press_extended(key::F1).until_idle();
+    Framebuffer page;
+    draw_lfc_help_page(page);
+    for (int y = kit::PANEL_RECT.y1; y <= kit::PANEL_RECT.y2; ++y)
+        for (int x = kit::PANEL_RECT.x1; x <= kit::PANEL_RECT.x2; ++x)
+            ASSERT_EQ(lab.screen().index_at(0, x, y), page.index_at(0, x, y)) << x << "," << y;
+    run.press(key::ESC).press_extended(key::PGDN).until_idle();
+    ASSERT_EQ(run.parked_in(), "read") << "only Enter closes the help";
+    run.press(key::ENTER).until_idle();
+    EXPECT_TRUE(same_screen(lab.screen(), before));
+
+    // F2: the whole example with its full delays: 1000, 2000 and 4000 ms before the first
+    // prompt, 2000 ms between the numerals of the quadrant step, and so on.
+    std::int64_t t = run.now_ms();
+    run.press_extended(key::F2).until_idle();
+    EXPECT_EQ(run.now_ms() - t, 1000 + 2000 + 4000);
+    for (int prompt = 1; prompt <= 5; ++prompt) {
+        SCOPED_TRACE("prompt " + std::to_string(prompt));
+        EXPECT_TRUE(unchanged_outside_example(lab.screen(), before, g));
+        run.press('x').press(key::ESC * (prompt == 5)).press(key::ENTER).until_idle();
+    }
+    EXPECT_TRUE(same_screen(lab.screen(), before));
+
+    // Esc at each of the first four prompts; the fourth view runs with 2 ms delays.
+    for (int prompt = 1; prompt <= 4; ++prompt) {
+        SCOPED_TRACE("Esc at prompt " + std::to_string(prompt));
+        t = run.now_ms();
+        run.press_extended(key::F2).until_idle();
+        EXPECT_EQ(run.now_ms() - t, prompt + 1 >= 4 ? 6 : 7000) << "view " << prompt + 1;
+        for (int k = 1; k < prompt; ++k) run.press(key::ENTER);
+        run.until_idle();
+        EXPECT_TRUE(unchanged_outside_example(lab.screen(), before, g));
+        run.press(key::ESC).until_idle();
+        EXPECT_TRUE(same_screen(lab.screen(), before));
+    }
+    // ";" and "<" are F1 and F2 by their codes.
+    run.press(';').until_idle();
+    EXPECT_EQ(lab.screen().index_at(0, 300, 100), page.index_at(0, 300, 100));
+    EXPECT_FALSE(same_screen(lab.screen(), before));
+    run.press(key::ENTER).press('<').until_idle();
+    EXPECT_FALSE(same_screen(lab.screen(), before));
+    run.press(key::ESC).until_idle();
+    EXPECT_TRUE(same_screen(lab.screen(), before));
+
+    run.press(key::ENTER).until_idle();
+    EXPECT_TRUE(score_line(1, 0, 0, 10).shown_in(lab.screen(), 0, 335, 639, 342));
+    // The next wrong answer opens a new menu, whose first example has the full delays.
+    answer(run, 1);
+    run.until_idle();
+    t = run.now_ms();
+    run.press_extended(key::F2).until_idle();
+    EXPECT_EQ(run.now_ms() - t, 7000);
+}
+
+// Every entry's worked example runs to its end drawing only into the areas it saves, and the
+// screen comes back exactly. At the modulus step the arrow and infinity sign of the A(oo) text
+// come out bold, drawn with the width 3 the markers before it leave.
+TEST(LfcAfcLab95, EveryEntrysExampleRunsToItsEndInsideItsAreas) {
+    for (int g = 1; g <= 32; ++g) {
+        SCOPED_TRACE("entry " + std::to_string(g));
+        LabRun lab({exercise(1, g, {g % 32 + 1, (g + 1) % 32 + 1})}, key::ENTER, false, Edition::of_1995);
+        HeadlessRun& run = lab.run;
+        answer(run, 2);
+        run.until_idle();
+        const Framebuffer before = lab.screen();
+        run.press_extended(key::F2).until_idle();
+        for (int prompt = 1; prompt <= 5; ++prompt) {
+            ASSERT_EQ(run.parked_in(), "read");
+            ASSERT_TRUE(unchanged_outside_example(lab.screen(), before, g)) << "prompt " << prompt;
+            if (prompt == 3) {
+                const Framebuffer& s = lab.screen();
+                // The A(oo) text's arrow shaft, (568..576, 89), three rows thick.
+                for (int y : {88, 89, 90}) EXPECT_EQ(s.index_at(0, 572, y), LIGHT_MAGENTA) << "row " << y;
+            }
+            run.press(key::ENTER).until_idle();
+        }
+        EXPECT_TRUE(same_screen(lab.screen(), before));
+    }
+}
 }  // namespace
 }  // namespace lfc_afc

@@ -37,6 +37,19 @@ StrokeGlyph lower_from_capital(const StrokeGlyph& capital) {
     return g;
 }
 
+// The source font's capital Й has its breve on the top row right above the stems, where it
+// merges with them into a flat top and reads as "А". The replacement is laid out as the
+// font's Ё: the mark on the top row, a blank row, and the body of И five rows high (the
+// stems and diagonal of и) down to the baseline.
+fontgen::Glyph8x8 legible_capital_short_i(const fontgen::Glyph8x8& small_i) {
+    fontgen::Glyph8x8 g = small_i;
+    g[0] = 0x3C;  // ..####..
+    g[1] = 0x00;
+    return g;
+}
+
+constexpr int SMALL_I = 0xA8, CAPITAL_SHORT_I = 0x89;  // и, Й in code page 866
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,7 +58,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const auto bitmap = fontgen::parse_psf_8x8(fontgen::read_file(argv[2]));
+        auto bitmap = fontgen::parse_psf_8x8(fontgen::read_file(argv[2]));
+        bitmap[CAPITAL_SHORT_I] = legible_capital_short_i(bitmap[SMALL_I]);
         const auto latin = fontgen::parse_jhf(read_text(argv[3]));
         const auto cyr_a = fontgen::parse_jhf(read_text(argv[4]));  // А..Щ at A..Z, а..щ at a..z
         const auto cyr_b = fontgen::parse_jhf(read_text(argv[5]));  // all 32 letters, phonetic order

@@ -1,25 +1,21 @@
 // The gallery of the logarithmic-to-AFC lab: for every entry of both editions a sheet with
 // its logarithmic plots and its amplitude-phase plot in each of the three boxes, overview
-// sheets of the amplitude-phase plots, and enlarged labels. Takes the output directory.
+// sheets of the amplitude-phase plots, enlarged labels, and the screens of lfc_afc_lab_95's
+// menu, help page and worked example for a few entries. Takes the output directory.
 #include <cstdio>
 #include <string>
 
 #include "kit/glyphs.hpp"
 #include "labs/lfc_afc/afc_plot.hpp"
+#include "labs/lfc_afc/exercise.hpp"
 #include "labs/lfc_afc/log_plot.hpp"
-#include "platform/png.hpp"
+#include "platform/headless.hpp"
+#include "platform/gallery.hpp"
 
 namespace lfc_afc {
 namespace {
 
 using namespace platform;
-
-bool write(const Framebuffer& fb, const std::string& dir, const std::string& name) {
-    const std::string path = dir + "/" + name;
-    if (write_png(fb, path)) return true;
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    return false;
-}
 
 const char* edition_name(Edition e) { return e == Edition::of_1997 ? "1997" : "1995"; }
 
@@ -47,7 +43,7 @@ Framebuffer entry_sheet(Edition edition, int g) {
 }
 
 // Nine amplitude-phase plots a sheet, each drawn as box 1 draws it and moved into its cell.
-void overview_sheets(Edition edition, const std::string& dir, bool& ok) {
+void overview_sheets(Edition edition, Gallery& gallery) {
     const int count = edition_traits(edition).entry_count;
     for (int first = 1, page = 1; first <= count; first += 9, ++page) {
         Framebuffer fb;
@@ -66,17 +62,34 @@ void overview_sheets(Edition edition, const std::string& dir, bool& ok) {
             kit::draw_text_in_colour(fb, cx + 180, cy + 3, YELLOW, std::to_string(g));
         }
         kit::draw_text_in_colour(fb, 5, 2, LIGHT_CYAN, std::string("AFC plots, edition of ") + edition_name(edition));
-        ok = write(fb, dir, std::string("lfc_afc_") + edition_name(edition) + "_afc_" + std::to_string(page) + ".png") && ok;
+        gallery.write(fb, std::string("lfc_afc_") + edition_name(edition) + "_afc_" + std::to_string(page));
     }
 }
 
-// A part of a screen enlarged, for the small details of the labels.
-Framebuffer zoomed(const Framebuffer& src, int x1, int y1, int factor) {
-    Framebuffer fb;
-    fb.set_background_colour(src.background_colour());
-    for (int y = 0; y < fb.height(); ++y)
-        for (int x = 0; x < fb.width(); ++x) fb.set_pixel(x, y, src.index_at(0, x1 + x / factor, y1 + y / factor));
-    return fb;
+// lfc_afc_lab_95 with an exercise of entry g answered wrong: the menu, the help page and
+// every prompt of the stepwise example.
+void example_screens(int g, Gallery& gallery) {
+    HeadlessRun run(lfc_afc_lab_95_main);
+    run.random().script(3, {0});
+    run.random().script(32, {g - 1, g % 32, (g + 1) % 32});
+    run.press(key::ENTER).until_idle();
+    const std::string stem = "lfc_afc_lab_95_entry_" + std::to_string(g);
+    if (g == 10) gallery.write(run.screen(), "lfc_afc_lab_95_exercise");
+    run.press_extended(key::DOWN).press(key::ENTER).until_idle();
+    gallery.write(run.screen(), stem + "_menu");
+    if (g == 10) {
+        run.press_extended(key::F1).until_idle();
+        gallery.write(run.screen(), "lfc_afc_lab_95_help");
+        run.press(key::ENTER).until_idle();
+    }
+    run.press_extended(key::F2).until_idle();
+    for (int step = 1; step <= 5; ++step) {
+        const std::string name = stem + "_example_step_" + std::to_string(step);
+        gallery.write(run.screen(), name);
+        gallery.write_zoomed(run.screen(), 418, 0, 639, 174, 2, name + "_top_zoomed");
+        gallery.write_zoomed(run.screen(), 418, 175, 639, 349, 2, name + "_bottom_zoomed");
+        run.press(key::ENTER).until_idle();
+    }
 }
 
 }  // namespace
@@ -84,22 +97,18 @@ Framebuffer zoomed(const Framebuffer& src, int x1, int y1, int factor) {
 
 int main(int argc, char** argv) {
     using namespace lfc_afc;
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIRECTORY\n", argv[0]);
-        return 2;
-    }
-    const std::string dir = argv[1];
-    bool ok = true;
+    platform::Gallery gallery(argc, argv);
     for (Edition edition : {Edition::of_1997, Edition::of_1995}) {
         for (int g = 1; g <= edition_traits(edition).entry_count; ++g) {
             char name[64];
-            std::snprintf(name, sizeof name, "lfc_afc_%s_entry_%03d.png", edition_name(edition), g);
-            ok = write(entry_sheet(edition, g), dir, name) && ok;
+            std::snprintf(name, sizeof name, "lfc_afc_%s_entry_%03d", edition_name(edition), g);
+            gallery.write(entry_sheet(edition, g), name);
         }
-        overview_sheets(edition, dir, ok);
+        overview_sheets(edition, gallery);
     }
-    const Framebuffer sheet = entry_sheet(Edition::of_1997, 13);
-    ok = write(zoomed(sheet, 420, 28, 3), dir, "lfc_afc_1997_entry_013_boxes_zoomed.png") && ok;
-    ok = write(zoomed(sheet, 560, 44, 8), dir, "lfc_afc_1997_entry_013_end_label_zoomed.png") && ok;
-    return ok ? 0 : 1;
+    for (int g : {1, 6, 10, 25, 31}) example_screens(g, gallery);
+    const platform::Framebuffer sheet = entry_sheet(Edition::of_1997, 13);
+    gallery.write_zoomed(sheet, 420, 28, 630, 124, 3, "lfc_afc_1997_entry_013_box_1_zoomed");
+    gallery.write_zoomed(sheet, 560, 44, 639, 86, 8, "lfc_afc_1997_entry_013_end_label_zoomed");
+    return gallery.finish();
 }
