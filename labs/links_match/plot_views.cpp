@@ -1,6 +1,8 @@
 #include "labs/links_match/plot_views.hpp"
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <numbers>
 
 #include "kit/glyphs.hpp"
@@ -57,6 +59,19 @@ constexpr std::array<std::array<Stroke, 4>, 11> DIRECTION_MARKS{{
 }};
 
 bool known(int link) { return link >= 1 && link <= 10; }
+
+// The amplitude and phase plots keep every point below the top of their vertical axis.
+constexpr int NO_BOTTOM = std::numeric_limits<int>::max();
+
+// The samples i = first..last of a curve: each at (X + i + shift, Y - round(height(i))), set
+// when its row lies strictly between the band's rows.
+void plot_samples(Framebuffer& gfx, Point o, int colour, int last, int shift, int band_top, int band_bottom,
+                  const std::function<double(int)>& height) {
+    for (int i = 1; i <= last; ++i) {
+        const int row = o.y - rounded(height(i));
+        if (row > o.y + band_top && row < o.y + band_bottom) gfx.set_pixel(o.x + i + shift, row, colour);
+    }
+}
 
 }  // namespace
 
@@ -125,10 +140,8 @@ void plot_amplitude(Framebuffer& gfx, int link, int position, int colour, double
     draw_plot_axes(gfx, Plot::AMPLITUDE, o.x, o.y);
     gfx.set_colour(colour);
     if (!known(link)) return;
-    for (int i = 1; i <= 168; ++i) {
-        const int row = o.y - rounded(links::match_amplitude_px(typical_link(link), i, damping));
-        if (row > o.y - 90) gfx.set_pixel(o.x + i, row, colour);
-    }
+    plot_samples(gfx, o, colour, 168, 0, -90, NO_BOTTOM,
+                 [&](int i) { return links::match_amplitude_px(typical_link(link), i, damping); });
 }
 
 void plot_phase(Framebuffer& gfx, int link, int position, int colour) {
@@ -136,10 +149,8 @@ void plot_phase(Framebuffer& gfx, int link, int position, int colour) {
     draw_plot_axes(gfx, Plot::PHASE, o.x, o.y);
     gfx.set_colour(colour);
     if (!known(link)) return;
-    for (int i = 1; i <= 148; ++i) {
-        const int row = o.y - rounded(50 * links::match_phase(typical_link(link), i) / std::numbers::pi);
-        if (row > o.y - 90) gfx.set_pixel(o.x + i, row, colour);
-    }
+    plot_samples(gfx, o, colour, 148, 0, -90, NO_BOTTOM,
+                 [&](int i) { return 50 * links::match_phase(typical_link(link), i) / std::numbers::pi; });
 }
 
 void plot_log_amplitude(Framebuffer& gfx, int link, int position, int colour) {
@@ -148,10 +159,7 @@ void plot_log_amplitude(Framebuffer& gfx, int link, int position, int colour) {
     gfx.set_colour(colour);
     if (!known(link)) return;
     // The curve starts 7 pixels left of the vertical axis.
-    for (int i = 1; i <= 170; ++i) {
-        const int row = o.y - rounded(links::match_log_amplitude_px(typical_link(link), i));
-        if (row > o.y - 40 && row < o.y + 40) gfx.set_pixel(o.x + i - 8, row, colour);
-    }
+    plot_samples(gfx, o, colour, 170, -8, -40, 40, [&](int i) { return links::match_log_amplitude_px(typical_link(link), i); });
 }
 
 void draw_typical_link_afc(Framebuffer& gfx, int link, int position, int colour) {
@@ -182,10 +190,7 @@ void plot_step_response(Framebuffer& gfx, int link, int position, int colour) {
     gfx.set_colour(colour);
     if (!known(link)) return;
     if (link == 9) impulse_line(gfx, o.x, o.y, o.y - 57, colour);
-    for (int i = 1; i <= 170; ++i) {
-        const int row = o.y - rounded(links::match_step_response_px(typical_link(link), i));
-        if (row > o.y - 50 && row < o.y + 30) gfx.set_pixel(o.x + i, row, colour);
-    }
+    plot_samples(gfx, o, colour, 170, 0, -50, 30, [&](int i) { return links::match_step_response_px(typical_link(link), i); });
 }
 
 void plot_impulse_response(Framebuffer& gfx, int link, int position, int colour) {
@@ -196,10 +201,7 @@ void plot_impulse_response(Framebuffer& gfx, int link, int position, int colour)
     if (!known(link) || link == 9) return;
     if (link == 1 || link == 8 || link == 10) impulse_line(gfx, o.x, o.y, o.y - 57, colour);
     if (link == 10) impulse_line(gfx, o.x, o.y, o.y + 20, colour);
-    for (int i = 1; i <= 170; ++i) {
-        const int row = o.y - rounded(links::match_impulse_response_px(typical_link(link), i));
-        if (row > o.y - 50 && row < o.y + 30) gfx.set_pixel(o.x + i, row, colour);
-    }
+    plot_samples(gfx, o, colour, 170, 0, -50, 30, [&](int i) { return links::match_impulse_response_px(typical_link(link), i); });
 }
 
 }  // namespace links_match

@@ -272,6 +272,16 @@ Formula impulse_formula(int link) {
     }
 }
 
+// A formula at its anchor (x0 + dx, y0 + 35) with its caption 48 pixels left of it.
+void typeset_with_caption(Framebuffer& gfx, int position, int dx, std::string_view caption, const Formula& formula,
+                          int colour) {
+    const Point o = origin(position);
+    const int X = o.x + dx, Y = o.y + 35;
+    gfx.set_colour(colour);
+    gfx.draw_text(X - 48, Y + 10, caption);
+    draw_formula(gfx, X, Y, formula, colour);
+}
+
 }  // namespace
 
 void draw_link_name(Framebuffer& gfx, int link, int position, int colour) {
@@ -432,19 +442,11 @@ void typeset_phase_formula(Framebuffer& gfx, Random& rng, int link, int position
 }
 
 void typeset_step_response(Framebuffer& gfx, int link, int position, int colour) {
-    const Point o = origin(position);
-    const int X = o.x + 50, Y = o.y + 35;
-    gfx.set_colour(colour);
-    gfx.draw_text(X - 48, Y + 10, "h(t)=");
-    draw_formula(gfx, X, Y, step_formula(link), colour);
+    typeset_with_caption(gfx, position, 50, "h(t)=", step_formula(link), colour);
 }
 
 void typeset_impulse_response(Framebuffer& gfx, int link, int position, int colour) {
-    const Point o = origin(position);
-    const int X = o.x + 50, Y = o.y + 35;
-    gfx.set_colour(colour);
-    gfx.draw_text(X - 48, Y + 10, "w(t)=");
-    draw_formula(gfx, X, Y, impulse_formula(link), colour);
+    typeset_with_caption(gfx, position, 50, "w(t)=", impulse_formula(link), colour);
 }
 
 }  // namespace links_match
