@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <numbers>
 
 #include "kit/glyphs.hpp"
@@ -60,8 +59,9 @@ constexpr std::array<std::array<Stroke, 4>, 11> DIRECTION_MARKS{{
 
 bool known(int link) { return link >= 1 && link <= 10; }
 
-// The amplitude and phase plots keep every point below the top of their vertical axis.
-constexpr int NO_BOTTOM = std::numeric_limits<int>::max();
+// The amplitude and phase plots keep every point below the top of their vertical axis: their
+// band has no bottom (an offset far below any screen).
+constexpr int NO_BOTTOM = 10000;
 
 // The samples i = first..last of a curve: each at (X + i + shift, Y - round(height(i))), set
 // when its row lies strictly between the band's rows.
