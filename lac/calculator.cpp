@@ -108,7 +108,7 @@ double calculator_result(int function, double x, double y) {
     switch (function) {
     case 1: return 180 - x;
     case 2: return std::log(x) / std::numbers::ln10;
-    case 3: return y * x;
+    case 3: return y * x == 0 ? 0.0 : y * x;  // a zero product has no sign
     case 4: return std::exp(0.5 * std::log(x));
     case 5: return std::exp(x * std::numbers::ln10);
     default: return 0;

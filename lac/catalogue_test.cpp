@@ -308,6 +308,11 @@ TEST(LacDraw, FitTestChecksItsFourConditions) {
         {"starts at column 20", {0, -40, -40, 0, -20, -8}, {0, 0.005, 1, 10}, 0.25, true},
         // Sampled to column 640, the end would be below -136 dB.
         {"ends at column 620", {0, 0, -40, -28, -80, -8}, {0, 0.1, 1, 1250}, 10, true},
+        // Rows from 130 (+20 dB) flat, +3 and +2.4 a step to 184, then up 1 a step to 179 at
+        // column 430; the last section carried on to column 615 ends 18.5 rows higher, at
+        // row 160.5 (10.5 dB below 0), or with -23 dB/decade at row 159.5 (9.5 dB below).
+        {"ends 10.5 dB below 0 dB", {0, 0, -30, -24, 10, -8}, decades, 10, true},
+        {"ends 9.5 dB below 0 dB", {0, 0, -30, -23, 10, -8}, decades, 10, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(lac_fits_screen(fixture_task(c.slopes, c.corners, c.K)), c.fits) << c.what;

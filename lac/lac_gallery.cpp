@@ -53,17 +53,8 @@ void drawn_tasks(Gallery& gallery) {
 }
 
 void typeset_forms(Gallery& gallery) {
-    constexpr int PER_SHEET = 16;
-    for (int first = 1; first <= FORM_COUNT; first += PER_SHEET) {
-        Framebuffer sheet;
-        sheet.set_background_colour(BLUE);
-        for (int form = first; form < first + PER_SHEET && form <= FORM_COUNT; ++form) {
-            const int i = form - first;
-            const int x = 320 * (i % 2), y = 43 * (i / 2) + 4;
-            sheet.set_colour(LIGHT_GREY);
-            sheet.draw_text(x + 4, y + 10, std::to_string(form));
-            typeset_lac_transfer_function(sheet, x + 36, y + 2, form, YELLOW);
-        }
+    for (int first = 1; first <= FORM_COUNT; first += reference::FORMS_PER_SHEET) {
+        const Framebuffer sheet = reference::typeset_forms_sheet(first);
         const std::string name = "lac_forms_" + std::to_string(first);
         gallery.write(sheet, name);
         gallery.write_zoomed(sheet, 0, 0, 319, 174, 2, name + "_zoom_left");

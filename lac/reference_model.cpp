@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "lac/typeset.hpp"
+
 namespace lac::reference {
 
 namespace {
@@ -261,6 +263,46 @@ LacTask draw_scripted_stability_task(const std::vector<std::pair<int, int>>& dra
     LacTask task;
     draw_stability_task(test.pc, task);
     return task;
+}
+
+LacTask task_with_values(int number, double K, const std::vector<double>& T) {
+    const auto index_in = [](const auto& table, double value) {
+        for (std::size_t i = 1; i < table.size(); ++i)
+            if (table[i] == value) return static_cast<int>(i);
+        throw std::invalid_argument("not a table value: " + std::to_string(value));
+    };
+    LacTask task = lac_task_of_number(number);
+    const ArrangementRow& letters = ARRANGEMENTS[LAC_TASK_CATALOGUE[number].arrangement];
+    TimeConstantIndices indices;
+    for (int t = 1; t <= static_cast<int>(T.size()); ++t) {
+        const int slot = arrangement_slot(task.form, t);
+        if (slot == 0) continue;  // the damping term
+        const int index = index_in(TIME_CONSTANT_VALUES, T[static_cast<std::size_t>(t - 1)]);
+        indices.slot[slot] = index;
+        indices.order[letters[slot]] = index;
+    }
+    set_time_constants(task, indices);
+    if (task.second_order) {
+        const LacForm& form = lac_form(task.form);
+        task.damping = 0.05;
+        task.T[form.damping_t] = 2 * task.damping * task.T[form.second_order_t];
+    }
+    task.gain_index = index_in(GAIN_VALUES, K);
+    task.K = K;
+    return task;
+}
+
+platform::Framebuffer typeset_forms_sheet(int first_form) {
+    platform::Framebuffer sheet;
+    sheet.set_background_colour(platform::BLUE);
+    for (int form = first_form; form < first_form + FORMS_PER_SHEET && form <= FORM_COUNT; ++form) {
+        const int i = form - first_form;
+        const int x = 320 * (i % 2), y = 43 * (i / 2) + 4;
+        sheet.set_colour(platform::LIGHT_GREY);
+        sheet.draw_text(x + 4, y + 10, std::to_string(form));
+        typeset_lac_transfer_function(sheet, x + 36, y + 2, form, platform::YELLOW);
+    }
+    return sheet;
 }
 
 }  // namespace lac::reference

@@ -78,4 +78,14 @@ bool text_drawn_at(const platform::Framebuffer& screen, int x, int y, const std:
 // (each as the 0-based value the generator returns).
 LacTask draw_scripted_stability_task(const std::vector<std::pair<int, int>>& draws);
 
+// Task `number` with the gain K and the time constants T1, T2, ... of its W(p), all values
+// of the tables (the damping term of a second-order factor is set for the damping 0.05, as
+// the draw sets it). Throws std::invalid_argument for a value not in the tables.
+LacTask task_with_values(int number, double K, const std::vector<double>& T);
+
+// A sheet of typeset W(p) forms, FORMS_PER_SHEET of them from `first_form` on, each with its
+// number, in two columns on blue: what the gallery shows and the golden test pins.
+inline constexpr int FORMS_PER_SHEET = 16;
+platform::Framebuffer typeset_forms_sheet(int first_form);
+
 }  // namespace lac::reference

@@ -34,6 +34,14 @@ void second_boundary_test(const LacSamples& samples, const Levels& level, bool& 
     }
 }
 
+// Whether the phase passes -180 degrees within the pair (i, i+1): its neighbours lie on
+// opposite sides, or sample i+1 lies exactly on -180 between neighbours on opposite sides.
+bool phase_crosses(const LacSamples& samples, int i) {
+    const double here = margin_at(samples, i), next = margin_at(samples, i + 1);
+    if (here * next < 0) return true;
+    return next == 0 && i + 2 <= SAMPLE_COUNT && here * margin_at(samples, i + 2) < 0;
+}
+
 // The sample of a pair whose phase lies nearer to -180 degrees.
 int crossover_sample(const LacSamples& samples, int i) {
     return std::abs(margin_at(samples, i)) <= std::abs(margin_at(samples, i + 1)) ? i : i + 1;
@@ -50,6 +58,20 @@ void set_reach_flags(StabilityFindings& f, double K) {
 // Index of the line -180 + 360 j below a phase: it changes by one at every odd multiple of
 // -180 degrees.
 int phase_band(double phase) { return static_cast<int>(std::floor((phase + 180) / 360)); }
+
+// One gain per counted phase crossover (crossings closer than four samples to the last
+// count once): the gain that puts the LAC on 0 dB there.
+std::vector<double> critical_gains_of(const LacSamples& samples, const Levels& level, double K) {
+    std::vector<double> gains;
+    int last_crossover = 0;
+    for (int i = 1; i <= PAIR_COUNT; ++i) {
+        if (!phase_crosses(samples, i)) continue;
+        const bool counted = last_crossover + 3 < i;
+        last_crossover = crossover_sample(samples, i);
+        if (counted) gains.push_back(K / std::pow(10, level[last_crossover] / 20));
+    }
+    return gains;
+}
 
 }  // namespace
 
@@ -100,13 +122,24 @@ bool closed_loop_stable_at_gain(const LacSamples& samples, double K, double g) {
 }
 
 void set_stabilising_directions(StabilityFindings& f, const LacSamples& samples, double K) {
+    // The exact loop's critical gains bound the intervals, whichever LAC is in use; gains
+    // within the sampling error of each other are one gain, with no interval between them.
     std::vector<double> above, below;
-    for (double k : f.critical_gains) {
+    for (double k : critical_gains_of(samples, samples.exact_level, K)) {
         if (k > K) above.push_back(k);
         if (k < K) below.push_back(k);
     }
     std::sort(above.begin(), above.end());
     std::sort(below.begin(), below.end(), std::greater<>());
+    const auto merge_close = [](std::vector<double>& bounds) {
+        std::vector<double> merged;
+        for (double k : bounds)
+            if (merged.empty() || std::abs(20 * std::log10(k / merged.back())) >= SAME_CRITICAL_GAIN_DB)
+                merged.push_back(k);
+        bounds = merged;
+    };
+    merge_close(above);
+    merge_close(below);
     // One gain inside each interval beyond the first critical gain: the geometric middle,
     // and 10 dB beyond the last critical gain.
     const auto any_stable = [&](const std::vector<double>& bounds, double beyond) {
@@ -122,18 +155,9 @@ void set_stabilising_directions(StabilityFindings& f, const LacSamples& samples,
 }
 
 void take_critical_gains_of_lac(StabilityFindings& f, const LacSamples& samples, double K, bool asymptotic) {
-    const Levels& level = asymptotic ? samples.asymptotic_level : samples.exact_level;
-    f.critical_gains.clear();
-    int last_crossover = 0;
-    for (int i = 1; i <= PAIR_COUNT; ++i) {
-        if (margin_at(samples, i) * margin_at(samples, i + 1) >= 0) continue;
-        const bool counted = last_crossover + 3 < i;
-        last_crossover = crossover_sample(samples, i);
-        if (counted) f.critical_gains.push_back(K / std::pow(10, level[last_crossover] / 20));
-    }
+    f.critical_gains = critical_gains_of(samples, asymptotic ? samples.asymptotic_level : samples.exact_level, K);
     set_reach_flags(f, K);
     set_margins_to_critical_gains(f, K);
-    set_stabilising_directions(f, samples, K);
 }
 
 StabilityFindings analyse_stability(const LacSamples& samples, double K) {
@@ -154,7 +178,7 @@ StabilityFindings analyse_stability(const LacSamples& samples, double K) {
     // Phase crossovers: the amplitude margins, the critical gains and the verdict there.
     int last_crossover = 0;
     for (int i = 1; i <= PAIR_COUNT; ++i) {
-        if (margin_at(samples, i) * margin_at(samples, i + 1) >= 0) continue;
+        if (!phase_crosses(samples, i)) continue;
         const bool counted = last_crossover + 3 < i;
         if (counted) ++f.phase_crossover_count;
         const int c = crossover_sample(samples, i);

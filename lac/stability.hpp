@@ -38,7 +38,9 @@ struct StabilityFindings {
     bool boundary_coincidence = false;  // found where gain and phase cross in one pair
     int phase_crossover_count = 0;
     // One gain per counted phase crossover, in order of frequency: the gain that puts the
-    // LAC in use at the time on 0 dB there.
+    // LAC in use at the time on 0 dB there. The phase passes -180 degrees in a pair of
+    // samples whose phases lie on opposite sides, or at a sample exactly on -180 between
+    // neighbours on opposite sides.
     std::vector<double> critical_gains;
     bool raise_reaches_boundary = false;  // some critical gain is above K
     bool lower_reaches_boundary = false;  // some critical gain is below K
@@ -57,10 +59,10 @@ StabilityFindings analyse_stability(const LacSamples& samples, double K);
 // LAC has settled the verdict.
 void take_values_of_chosen_lac(StabilityFindings& findings);
 
-// The critical gains taken again, all from one LAC, with what follows from them (the reach
-// flags, the amplitude margins to the critical gains and the stabilising directions): for
-// the asymptotic LAC once the answer on it has chosen it where either answer was right, so
-// that the gains are those of the LAC on the screen.
+// The critical gains taken again, all from one LAC, with the reach flags and the amplitude
+// margins to them: for the asymptotic LAC once the answer on it has chosen it where either
+// answer was right, so that the gains are those of the LAC on the screen. The stabilising
+// directions stay those of the exact loop.
 void take_critical_gains_of_lac(StabilityFindings& findings, const LacSamples& samples, double K, bool asymptotic);
 
 // The phase margin of one LAC: the smallest positive margin at the falls through 0 dB, or
@@ -78,7 +80,12 @@ void set_margins_to_critical_gains(StabilityFindings& findings, double K);
 // with the crossing that the integrators add at w -> 0, must cancel out.
 bool closed_loop_stable_at_gain(const LacSamples& samples, double K, double g);
 
-// Whether some gain in the intervals between the critical gains above (below) K is stable.
+// Critical gains closer than this are one gain: the sampled levels place them no finer.
+inline constexpr double SAME_CRITICAL_GAIN_DB = 0.2;
+
+// Whether some gain in the intervals between the exact loop's critical gains above (below)
+// K is stable, whatever LAC is in use; critical gains within SAME_CRITICAL_GAIN_DB of each
+// other bound no interval.
 void set_stabilising_directions(StabilityFindings& findings, const LacSamples& samples, double K);
 
 }  // namespace lac

@@ -126,8 +126,10 @@ TEST(LacStability, PhaseCrossoverCounting) {
         int count;
     };
     const Case cases[] = {
-        // A sample exactly at -180 degrees: neither pair has a strict change of sign.
-        {"phase on -180 at a sample", [](int k) { return -180.0 + (300 - k) * 0.5; }, 0},
+        // A sample exactly at -180 degrees between neighbours on opposite sides crosses;
+        // one that only touches -180 does not.
+        {"phase on -180 at a sample", [](int k) { return -180.0 + (300 - k) * 0.5; }, 1},
+        {"phase touching -180 at a sample", [](int k) { return -180.0 + std::abs(300 - k) * 0.5; }, 0},
         {"dip of two samples", [](int k) { return k == 301 || k == 302 ? -185.0 : -175.0; }, 1},
         {"dip of four samples", [](int k) { return k >= 301 && k <= 304 ? -185.0 : -175.0; }, 2},
         {"crossing in pair 3", [](int k) { return k <= 3 ? -175.0 : -185.0; }, 0},

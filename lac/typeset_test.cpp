@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "kit/golden.hpp"
 #include "lac/reference_model.hpp"
 
 namespace lac {
@@ -236,6 +237,15 @@ TEST(LacHeader, ShowsTheTaskValuesAtTheirPlaces) {
     EXPECT_TRUE(text_drawn_at(shifted, 436, 57, "4", YELLOW));
     EXPECT_TRUE(text_drawn_at(shifted, 454, 54, "0.0010", YELLOW));
     EXPECT_TRUE(text_drawn_at(shifted, 320, 26, "Значения параметров:", BLUE));
+}
+
+// Every typeset form on the sheets of the gallery, pinned as reviewed golden pictures.
+TEST(LacTypesetGolden, EveryFormMatchesItsReviewedSheet) {
+    for (int first = 1; first <= FORM_COUNT; first += reference::FORMS_PER_SHEET) {
+        const std::string name = "lac_forms_" + std::to_string(first);
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(kit::testing::matches_golden(reference::typeset_forms_sheet(first), name));
+    }
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ constexpr int DASH_PERIOD = 10;
 bool clip_empty(const Canvas& c) { return c.clip_x1 > c.clip_x2 || c.clip_y1 > c.clip_y2; }
 }  // namespace
 
-void walk_line(const Canvas& c, int x1, int y1, int x2, int y2, std::uint8_t colour, int width, bool dashed) {
+void walk_line(const Canvas& canvas, int x1, int y1, int x2, int y2, std::uint8_t colour, int width, bool dashed) {
+    const Canvas c = canvas;  // a local copy: the stores into the page cannot change it
     const bool x_major = std::abs(std::int64_t{x2} - x1) >= std::abs(std::int64_t{y2} - y1);
     // Walk from the end with the smaller major coordinate, so that the pixel set does not
     // depend on the order the ends are given in.
@@ -63,8 +64,9 @@ void walk_line(const Canvas& c, int x1, int y1, int x2, int y2, std::uint8_t col
     }
 }
 
-bool draw_straight_line(const Canvas& c, int x1, int y1, int x2, int y2, std::uint8_t colour, int width,
+bool draw_straight_line(const Canvas& canvas, int x1, int y1, int x2, int y2, std::uint8_t colour, int width,
                         bool dashed) {
+    const Canvas c = canvas;
     const bool horizontal = y1 == y2;  // a single point too: the walk takes it as x-major
     if (!horizontal && x1 != x2) return false;
     if (clip_empty(c)) return true;

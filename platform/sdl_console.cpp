@@ -15,7 +15,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto FRAME_INTERVAL = std::chrono::milliseconds(16);
-constexpr auto DELAY_STEP = std::chrono::milliseconds(5);
+constexpr auto KEY_TEST_WAIT = std::chrono::milliseconds(1);
 constexpr std::int32_t DAY_HUNDREDTHS = 8'640'000;
 
 std::runtime_error sdl_failure(const std::string& what) {
@@ -52,25 +52,52 @@ SDL_Rect picture_rect(int window_width, int window_height) {
 
 int whole_factor(int target, int source) { return std::max((target + source - 1) / source, 1); }
 
+std::vector<SharpTap> sharp_taps(int source, int target) {
+    std::vector<SharpTap> taps(static_cast<std::size_t>(std::max(target, 0)));
+    const int factor = whole_factor(target, source);
+    const double enlarged = static_cast<double>(source) * factor;
+    for (int t = 0; t < target; ++t) {
+        // The target pixel's centre on the enlarged picture, whose pixel centres lie at whole numbers.
+        const double at = std::clamp((t + 0.5) * enlarged / target - 0.5, 0.0, enlarged - 1);
+        const int first = static_cast<int>(at);
+        const int second = std::min(first + 1, static_cast<int>(enlarged) - 1);
+        SharpTap& tap = taps[static_cast<std::size_t>(t)];
+        tap.a = first / factor;
+        tap.b = second / factor;
+        tap.weight = tap.a == tap.b ? 0 : static_cast<int>(std::lround((at - first) * 256));
+        if (tap.weight == 256) tap = {tap.b, tap.b, 0};
+        if (tap.weight == 0) tap.b = tap.a;
+    }
+    return taps;
+}
+
+namespace {
+// `weight`/256 of q mixed into p, each 8-bit channel of a 32-bit pixel alike.
+std::uint32_t mix(std::uint32_t p, std::uint32_t q, int weight) {
+    const auto w = static_cast<std::uint32_t>(weight), v = 256 - w;
+    const std::uint32_t odd = (((p & 0xFF00FFu) * v + (q & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
+    const std::uint32_t even = (((p >> 8) & 0xFF00FFu) * v + ((q >> 8) & 0xFF00FFu) * w) & 0xFF00FF00u;
+    return odd | even;
+}
+}  // namespace
+
 SdlConsole::SdlConsole(const Framebuffer& screen, const std::string& title) : screen_(screen) {
+    // On X11 the window surface is the window's shared memory; SDL would otherwise route it
+    // through an OpenGL texture, which costs a whole frame's upload (and far more when the
+    // OpenGL is a software one) for every row that changes.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The window takes the largest 4:3 rectangle within 90 % of the desktop.
     SDL_Rect desktop{0, 0, 1024, 768};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const SDL_Rect size = picture_rect(desktop.w * 9 / 10, desktop.h * 9 / 10);
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   size.w, size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!window_) throw sdl_failure("SDL could not create the window");
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-    if (!renderer_) throw sdl_failure("SDL could not create a renderer for the window");
-    page_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                  SDL_TEXTUREACCESS_STREAMING, screen.width(), screen.height()));
-    if (!page_) throw sdl_failure("SDL could not create the screen texture");
-    SDL_SetTextureScaleMode(page_.get(), SDL_ScaleModeNearest);
-    argb_.resize(static_cast<std::size_t>(screen.width()) * screen.height());
-    shown_.resize(argb_.size());
+    if (!SDL_GetWindowSurface(window_.get())) throw sdl_failure("SDL could not give the window a surface");
+    shown_.resize(static_cast<std::size_t>(screen.width()) * screen.height());
+    row_changed_.resize(static_cast<std::size_t>(screen.height()));
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     SDL_StartTextInput();
-    present();
 }
 
 SdlConsole::~SdlConsole() { SDL_StopTextInput(); }
@@ -83,11 +110,13 @@ void SdlConsole::handle(const SDL_Event& event) {
         quit_ = true;
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
-        else repaint_ = true;  // shown, exposed, resized, restored...
-        break;
-    case SDL_RENDER_TARGETS_RESET:  // the enlarged page is drawn again with every frame
-        repaint_ = true;
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: repaint_ = true; break;
+        case SDL_WINDOWEVENT_EXPOSED:  // the window lost its pixels
+        case SDL_WINDOWEVENT_RESTORED: resend_ = true; break;
+        default: break;
+        }
         break;
     case SDL_KEYDOWN: {
         const KeyAction action = key_action(event.key.keysym);
@@ -113,7 +142,24 @@ void SdlConsole::check_quit() const {
 void SdlConsole::pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
+    speaker_.close_if_quiet();
     check_quit();
+}
+
+void SdlConsole::wait(std::optional<Clock::time_point> until) {
+    SDL_Event event;
+    if (!until) {
+        if (SDL_WaitEvent(&event)) handle(event);
+        return;
+    }
+    const auto left = *until - Clock::now();
+    if (left <= Clock::duration::zero()) return;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
+    if (ms == 0) {  // less than a millisecond: no event wait is that fine
+        std::this_thread::sleep_for(left);
+        return;
+    }
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<std::int64_t>(ms, 1 << 30)))) handle(event);
 }
 
 int SdlConsole::read_code() {
@@ -123,10 +169,8 @@ int SdlConsole::read_code() {
             show_if_due();
             return keys_.pop_code();
         }
-        show_if_changed();
-        SDL_Event event;
-        if (SDL_WaitEvent(&event)) handle(event);
-        else SDL_Delay(10);
+        show_changes();
+        wait(speaker_.close_due());
     }
 }
 
@@ -134,7 +178,7 @@ bool SdlConsole::key_waiting() {
     pump();
     show_if_due();
     if (!keys_.empty()) return true;
-    SDL_Delay(1);
+    wait(Clock::now() + KEY_TEST_WAIT);
     pump();
     return !keys_.empty();
 }
@@ -156,9 +200,12 @@ void SdlConsole::delay(int ms) {
     for (;;) {
         pump();
         show_if_due();
-        const auto left = deadline - Clock::now();
-        if (left <= Clock::duration::zero()) return;
-        std::this_thread::sleep_for(std::min<Clock::duration>(left, DELAY_STEP));
+        if (Clock::now() >= deadline) return;
+        // Asleep until the end, unless a changed page is to be shown or the speaker closed first.
+        auto until = deadline;
+        if (page_changed()) until = std::min(until, last_shown_ + FRAME_INTERVAL);
+        if (const auto close = speaker_.close_due()) until = std::min(until, *close);
+        wait(until);
     }
 }
 
@@ -192,80 +239,133 @@ std::uint64_t SdlConsole::clock_seed() {
 
 // --- Presenting the visible page ---
 
-bool SdlConsole::picture_changed() const {
-    return repaint_ || shown_background_ != screen_.background_colour() ||
-           std::memcmp(shown_.data(), screen_.page_data(screen_.visible_page()), shown_.size()) != 0;
-}
-
-void SdlConsole::show_if_changed() {
-    if (picture_changed()) present();
+bool SdlConsole::page_changed() const {
+    return repaint_ || resend_ || shown_page_ != screen_.visible_page() ||
+           shown_background_ != screen_.background_colour() || screen_.page_stamp(screen_.visible_page()) > shown_stamp_;
 }
 
 void SdlConsole::show_if_due() {
-    if (Clock::now() - last_shown_ >= FRAME_INTERVAL) show_if_changed();
+    if (Clock::now() - last_shown_ >= FRAME_INTERVAL) show_changes();
 }
 
-void SdlConsole::remember_shown() {
-    std::memcpy(shown_.data(), screen_.page_data(screen_.visible_page()), shown_.size());
+void SdlConsole::show_changes() {
+    if (page_changed()) present();
+}
+
+bool SdlConsole::draw_picture() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (!surface) return false;
+    Geometry g;
+    g.surface = surface;
+    g.width = surface->w;
+    g.height = surface->h;
+    g.format = surface->format->format;
+    if (!(g == geometry_)) {
+        g.picture = picture_rect(g.width, g.height);
+        g.columns = sharp_taps(screen_.width(), g.picture.w);
+        g.rows = sharp_taps(screen_.height(), g.picture.h);
+        geometry_ = std::move(g);
+        frame_.reset();
+        if (surface->format->BytesPerPixel != 4)
+            frame_.reset(SDL_CreateRGBSurfaceWithFormat(0, geometry_.width, geometry_.height, 32, SDL_PIXELFORMAT_XRGB8888));
+        scaled_rows_.assign(static_cast<std::size_t>(screen_.height()) * geometry_.picture.w, 0);
+        repaint_ = true;
+    }
+    SDL_Surface* target = frame_ ? frame_.get() : surface;
+    if (target->format->BytesPerPixel != 4) return false;
+
+    // The page rows that differ from the shown ones; all of them for a new picture.
+    const int page = screen_.visible_page();
+    const bool whole = repaint_ || shown_page_ != page || shown_background_ != screen_.background_colour();
+    const std::uint8_t* pixels = screen_.page_data(page);
+    const auto row_bytes = static_cast<std::size_t>(screen_.width());
+    bool any = false;
+    for (int y = 0; y < screen_.height(); ++y) {
+        const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * row_bytes;
+        std::uint8_t* shown = shown_.data() + static_cast<std::size_t>(y) * row_bytes;
+        bool changed = whole;
+        if (!whole && screen_.row_stamp(page, y) > shown_stamp_) changed = std::memcmp(row, shown, row_bytes) != 0;
+        if (changed) std::memcpy(shown, row, row_bytes);
+        row_changed_[static_cast<std::size_t>(y)] = changed;
+        any = any || changed;
+    }
+    shown_stamp_ = screen_.page_stamp(page);
+    shown_page_ = page;
     shown_background_ = screen_.background_colour();
     repaint_ = false;
-    last_shown_ = Clock::now();
-}
+    if (!any) return false;
 
-SDL_Texture* SdlConsole::enlarged_page(int width, int height) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_.get(), &info);
-    int w = screen_.width() * whole_factor(width, screen_.width());
-    int h = screen_.height() * whole_factor(height, screen_.height());
-    if (info.max_texture_width > 0) w = std::min(w, info.max_texture_width);
-    if (info.max_texture_height > 0) h = std::min(h, info.max_texture_height);
-    if (!enlarged_ || w != enlarged_width_ || h != enlarged_height_) {
-        enlarged_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, w, h));
-        enlarged_width_ = w;
-        enlarged_height_ = h;
-        if (enlarged_) SDL_SetTextureScaleMode(enlarged_.get(), SDL_ScaleModeLinear);
+    Uint32 palette[16];
+    for (int i = 0; i < 16; ++i) {
+        const std::uint32_t rgb = colour_rgb(i == 0 ? screen_.background_colour() : i);
+        palette[i] = SDL_MapRGB(target->format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                                static_cast<Uint8>(rgb));
     }
-    // Without render targets the page is scaled straight into the window, still sharp.
-    if (!enlarged_ || SDL_SetRenderTarget(renderer_.get(), enlarged_.get()) != 0) return page_.get();
-    SDL_RenderCopy(renderer_.get(), page_.get(), nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
-    return enlarged_.get();
-}
-
-void SdlConsole::draw_frame() {
-    std::uint32_t palette[16];
-    for (int i = 0; i < 16; ++i) palette[i] = 0xFF000000u | colour_rgb(i);
-    palette[0] = 0xFF000000u | colour_rgb(screen_.background_colour());
-    const std::uint8_t* page = screen_.page_data(screen_.visible_page());
-    for (std::size_t i = 0; i < argb_.size(); ++i) argb_[i] = palette[page[i] & 15];
-    SDL_UpdateTexture(page_.get(), nullptr, argb_.data(), screen_.width() * 4);
-
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    const SDL_Rect rect = picture_rect(width, height);
-    SDL_Texture* picture = enlarged_page(rect.w, rect.h);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
-    SDL_RenderCopy(renderer_.get(), picture, nullptr, &rect);
+    const SDL_Rect& r = geometry_.picture;
+    const auto scaled_width = static_cast<std::size_t>(r.w);
+    // Each changed page row scaled across the picture.
+    for (int y = 0; y < screen_.height(); ++y) {
+        if (!row_changed_[static_cast<std::size_t>(y)]) continue;
+        const std::uint8_t* row = shown_.data() + static_cast<std::size_t>(y) * row_bytes;
+        std::uint32_t* out = scaled_rows_.data() + static_cast<std::size_t>(y) * scaled_width;
+        for (std::size_t x = 0; x < scaled_width; ++x) {
+            const SharpTap& t = geometry_.columns[x];
+            const Uint32 first = palette[row[t.a] & 15];
+            out[x] = t.weight == 0 ? first : mix(first, palette[row[t.b] & 15], t.weight);
+        }
+    }
+    // The window rows of the changed page rows, mixed down from the scaled rows.
+    SDL_LockSurface(target);
+    auto* base = static_cast<std::uint8_t*>(target->pixels);
+    if (whole) {  // the letterbox with the rest
+        for (int y = 0; y < target->h; ++y) std::memset(base + static_cast<std::ptrdiff_t>(y) * target->pitch, 0, static_cast<std::size_t>(target->w) * 4);
+    }
+    int top = r.h, bottom = -1;
+    for (int y = 0; y < r.h; ++y) {
+        const SharpTap& t = geometry_.rows[static_cast<std::size_t>(y)];
+        if (!row_changed_[static_cast<std::size_t>(t.a)] && !row_changed_[static_cast<std::size_t>(t.b)]) continue;
+        top = std::min(top, y);
+        bottom = y;
+        auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(r.y + y) * target->pitch) + r.x;
+        const std::uint32_t* first = scaled_rows_.data() + static_cast<std::size_t>(t.a) * scaled_width;
+        if (t.weight == 0) {
+            std::memcpy(out, first, scaled_width * 4);
+            continue;
+        }
+        const std::uint32_t* second = scaled_rows_.data() + static_cast<std::size_t>(t.b) * scaled_width;
+        for (std::size_t x = 0; x < scaled_width; ++x) out[x] = mix(first[x], second[x], t.weight);
+    }
+    SDL_UnlockSurface(target);
+    SDL_Rect band = whole ? SDL_Rect{0, 0, target->w, target->h} : SDL_Rect{r.x, r.y + top, r.w, bottom - top + 1};
+    if (frame_) SDL_BlitSurface(frame_.get(), &band, surface, &band);
+    SDL_UpdateWindowSurfaceRects(window_.get(), &band, 1);
+    return true;
 }
 
 void SdlConsole::present() {
-    draw_frame();
-    SDL_RenderPresent(renderer_.get());
-    remember_shown();
+    if (!window_shown_) {  // the window appears with the first picture, never blank
+        window_shown_ = true;
+        repaint_ = true;
+        SDL_ShowWindow(window_.get());
+    }
+    const bool drawn = draw_picture();
+    if (resend_ && !drawn) SDL_UpdateWindowSurface(window_.get());
+    resend_ = false;
+    last_shown_ = Clock::now();
+    speaker_.start();  // after the first picture, which it would only hold up
 }
 
 SdlConsole::Picture SdlConsole::capture() {
-    draw_frame();
+    present();
     Picture picture;
-    SDL_GetRendererOutputSize(renderer_.get(), &picture.width, &picture.height);
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (!surface) return picture;
+    picture.width = surface->w;
+    picture.height = surface->h;
     picture.rgb.resize(static_cast<std::size_t>(picture.width) * picture.height);
-    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture.rgb.data(),
-                         picture.width * 4);
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_ARGB8888, picture.rgb.data(), picture.width * 4);
     for (auto& pixel : picture.rgb) pixel &= 0xFFFFFFu;
-    SDL_RenderPresent(renderer_.get());
-    remember_shown();
     return picture;
 }
 

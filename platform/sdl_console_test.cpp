@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <unistd.h>
 #include <vector>
@@ -183,6 +184,108 @@ TEST_F(SdlWindow, WindowShowsTheVisiblePageAt4To3) {
     EXPECT_EQ(shots[3].background, 0x00AA00);
 }
 
+// The window stays hidden until the program's first picture is ready, and what it then
+// shows after any series of changes is what a whole new picture of the page shows.
+TEST_F(SdlWindow, FirstFrameIsTheProgramsPictureAndChangedRowsAddUpToTheWholePicture) {
+    bool hidden_at_start = false, shown_after_wait = false;
+    std::uint32_t first_frame_colour = 0;
+    std::vector<std::pair<SdlConsole::Picture, SdlConsole::Picture>> pairs;  // (changed, whole)
+    run_in_window(
+        [&](Pc& pc) {
+            auto& fb = pc.gfx;
+            SDL_Window* window = sdl(pc).window();
+            hidden_at_start = (SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN) != 0;
+            fb.set_background_colour(BLUE);
+            fb.set_colour(YELLOW);
+            fb.draw_text(100, 100, "Лабораторная работа");
+            pc.con.delay(0);
+            shown_after_wait = (SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN) == 0;
+            const SdlConsole::Picture first = sdl(pc).capture();
+            first_frame_colour = window_colour(first, fb, 5, 5);
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window, &w, &h);
+            const std::function<void()> changes[] = {
+                [&] { fb.set_pixel(0, 0, RED); },
+                [&] { fb.set_colour(LIGHT_GREEN); fb.draw_line(0, 349, 639, 200); },
+                [&] { fb.set_fill(FillStyle::Slash, CYAN); fb.fill_bar(300, 170, 340, 180); },
+                [&] { fb.set_background_colour(GREEN); },
+                [&] { fb.set_drawing_page(1); fb.clear_page(); fb.draw_text(0, 342, "page 1"); fb.set_visible_page(1); },
+                [&] { fb.set_visible_page(0); fb.set_drawing_page(0); fb.set_pixel(639, 349, WHITE); },
+            };
+            for (const auto& change : changes) {
+                change();
+                pc.con.delay(0);
+                SdlConsole::Picture changed = sdl(pc).capture();
+                SDL_SetWindowSize(window, w + 1, h);  // a new size: the whole picture drawn anew
+                sdl(pc).capture();
+                SDL_SetWindowSize(window, w, h);
+                pairs.emplace_back(std::move(changed), sdl(pc).capture());
+            }
+            return 0;
+        },
+        "frame test");
+    EXPECT_TRUE(hidden_at_start);
+    EXPECT_TRUE(shown_after_wait);
+    EXPECT_EQ(first_frame_colour, 0x0000AAu);
+    ASSERT_EQ(pairs.size(), 6u);
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        ASSERT_EQ(pairs[i].first.width, pairs[i].second.width);
+        ASSERT_EQ(pairs[i].first.height, pairs[i].second.height);
+        EXPECT_TRUE(pairs[i].first.rgb == pairs[i].second.rgb) << "change " << i;
+    }
+    EXPECT_EQ(window_colour(pairs[0].first, Framebuffer{}, 0, 0), 0xAA0000u);
+}
+
+// SDL's dummy video driver saves each frame it is sent as a picture file when asked to: the
+// files count the frames.
+TEST_F(SdlWindow, FramesAreSentOnlyWhenThePageChanges) {
+    char dir_template[] = "/tmp/frames_XXXXXX";
+    ASSERT_NE(mkdtemp(dir_template), nullptr);
+    const std::string dir = dir_template;
+    char previous[4096];
+    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    setenv("SDL_VIDEO_DUMMY_SAVE_FRAMES", "1", 1);
+    auto frames = [&] {
+        int n = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) n += entry.path().extension() == ".bmp";
+        return n;
+    };
+    std::vector<int> counts;
+    run_in_window(
+        [&](Pc& pc) {
+            auto& fb = pc.gfx;
+            fb.draw_text(10, 10, "Нажмите клавишу");
+            pc.con.delay(20);
+            counts.push_back(frames());  // the first picture
+            pc.con.delay(40);
+            (void)pc.con.key_waiting();
+            counts.push_back(frames());  // nothing drawn: nothing sent
+            fb.set_colour(WHITE);
+            fb.draw_text(10, 10, "Нажмите клавишу");  // drawn again, the same pixels
+            fb.set_pixel(10, 300, 0);
+            pc.con.delay(40);
+            counts.push_back(frames());
+            fb.set_pixel(10, 300, RED);
+            pc.con.delay(40);
+            counts.push_back(frames());  // one pixel: one frame
+            fb.set_visible_page(1);
+            pc.con.delay(40);
+            counts.push_back(frames());
+            return 0;
+        },
+        "frame count test");
+    unsetenv("SDL_VIDEO_DUMMY_SAVE_FRAMES");
+    ASSERT_EQ(chdir(previous), 0);
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(counts.size(), 5u);
+    EXPECT_GE(counts[0], 1);
+    EXPECT_EQ(counts[1], counts[0]);
+    EXPECT_EQ(counts[2], counts[1]);
+    EXPECT_EQ(counts[3], counts[2] + 1);
+    EXPECT_EQ(counts[4], counts[3] + 1);
+}
+
 // Each way of closing the window, seen by each kind of console call.
 TEST_F(SdlWindow, ClosingTheWindowEndsTheProgramWithZero) {
     const std::function<void()> closes[] = {push_quit, push_window_close};
@@ -288,6 +391,56 @@ TEST(PictureRect, LargestCentred4To3Rectangle) {
     EXPECT_EQ(whole_factor(1280, 640), 2);
     EXPECT_EQ(whole_factor(972, 350), 3);
     EXPECT_EQ(whole_factor(300, 640), 1);
+}
+
+// Sharp scaling: whole factors copy pixels; otherwise only a target pixel that straddles two
+// source pixels mixes them, and the middle of every source pixel shows it unmixed.
+TEST(SharpTaps, MixOnlyAcrossSourcePixelEdges) {
+    const struct {
+        int source, target;
+    } cases[] = {{640, 1280}, {640, 1296}, {350, 972}, {350, 960}, {640, 1000}, {350, 500}, {640, 300}, {480, 1080}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.source << " to " << c.target);
+        const std::vector<SharpTap> taps = sharp_taps(c.source, c.target);
+        ASSERT_EQ(taps.size(), static_cast<std::size_t>(c.target));
+        if (c.target >= c.source) {
+            EXPECT_EQ(taps.front(), (SharpTap{0, 0, 0}));
+            EXPECT_EQ(taps.back(), (SharpTap{c.source - 1, c.source - 1, 0}));
+        }
+        int mixed = 0;
+        for (std::size_t t = 0; t < taps.size(); ++t) {
+            const SharpTap& tap = taps[t];
+            ASSERT_TRUE(tap.weight > 0 ? tap.b == tap.a + 1 : tap.b == tap.a) << t;
+            ASSERT_LT(tap.weight, 256);
+            if (t > 0) {
+                ASSERT_GE(tap.a, taps[t - 1].a) << t;
+            }
+            mixed += tap.weight > 0;
+        }
+        if (c.target % c.source == 0) {
+            EXPECT_EQ(mixed, 0);
+        }
+        if (c.target >= c.source) {
+            EXPECT_LE(mixed, c.source) << "at most one mixed pixel at each edge";
+        }
+        if (c.target >= 2 * c.source) {
+            for (int x = 0; x < c.source; ++x) {
+                const SharpTap& middle = taps[static_cast<std::size_t>((2 * x + 1) * c.target / (2 * c.source))];
+                ASSERT_EQ(middle, (SharpTap{x, x, 0})) << "source pixel " << x;
+            }
+        }
+    }
+    // 350 rows to 960: enlarged 3 times to 1050, each target row 1.09375 enlarged ones high.
+    // Target row 2 has its centre at 2.234 on the enlarged rows: between row 2 (of source
+    // row 0) and row 3 (of source row 1), 0.234 of the way.
+    const std::vector<SharpTap> taps = sharp_taps(350, 960);
+    EXPECT_EQ(taps[1], (SharpTap{0, 0, 0}));
+    EXPECT_EQ(taps[2], (SharpTap{0, 1, 60}));
+    EXPECT_EQ(taps[3], (SharpTap{1, 1, 0}));
+    // Half the size: each target pixel the even mix of two source pixels.
+    const std::vector<SharpTap> half = sharp_taps(640, 320);
+    EXPECT_EQ(half[0], (SharpTap{0, 1, 128}));
+    EXPECT_EQ(half[319], (SharpTap{638, 639, 128}));
 }
 
 }  // namespace

@@ -18,9 +18,25 @@ void SquareWave::fill(std::span<std::int16_t> out, int hz, int rate, std::int16_
     }
 }
 
-Speaker::Speaker() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    audio_started_ = true;
+Speaker::Speaker(Clock::duration linger) : linger_(linger) {}
+
+Speaker::~Speaker() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (audio_started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Speaker::start() {
+    if (audio_tried_) return;
+    audio_tried_ = true;
+    audio_started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+bool Speaker::available() {
+    start();
+    return audio_started_;
+}
+
+void Speaker::open_device() {
     SDL_AudioSpec want{};
     want.freq = SAMPLE_RATE;
     want.format = AUDIO_S16SYS;
@@ -32,15 +48,33 @@ Speaker::Speaker() {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device_ == 0) return;
     rate_ = have.freq;
-    SDL_PauseAudioDevice(device_, 0);
+    wave_ = SquareWave{};  // the callback has not run yet: every beep of a new device starts alike
 }
 
-Speaker::~Speaker() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
-    if (audio_started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+void Speaker::set_frequency(int hz) {
+    if (hz <= 0) {
+        hz_.store(0);
+        if (device_ != 0 && !quiet_since_) quiet_since_ = Clock::now();
+        return;
+    }
+    quiet_since_.reset();
+    hz_.store(hz);
+    if (device_ != 0 || !available()) return;
+    open_device();
+    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);  // the tone is set: its first buffer sounds
 }
 
-void Speaker::set_frequency(int hz) { hz_.store(hz); }
+void Speaker::close_if_quiet() {
+    if (device_ == 0 || !quiet_since_ || Clock::now() - *quiet_since_ < linger_) return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    quiet_since_.reset();
+}
+
+std::optional<Speaker::Clock::time_point> Speaker::close_due() const {
+    if (device_ == 0 || !quiet_since_) return std::nullopt;
+    return *quiet_since_ + linger_;
+}
 
 void SDLCALL Speaker::fill_buffer(void* speaker, Uint8* stream, int bytes) {
     auto& self = *static_cast<Speaker*>(speaker);

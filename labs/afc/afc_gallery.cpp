@@ -13,6 +13,7 @@
 #include "labs/afc/hodograph.hpp"
 #include "labs/afc/phase.hpp"
 #include "labs/afc/plots.hpp"
+#include "labs/afc/screens.hpp"
 #include "labs/afc/v22_draws.hpp"
 #include "labs/afc/worked_example.hpp"
 #include "kit/help_book.hpp"
@@ -262,6 +263,15 @@ void v22_session(Gallery& gallery) {
     }
 }
 
+// Every distinct screen of afc_lab (edition 3.2), as the golden test pins them.
+void session(Gallery& gallery) {
+    for (const testing::LabScreen& s : testing::lab_screens()) {
+        HeadlessRun run(afc_lab_main);
+        s.reach(run);
+        gallery.write(run.screen(), s.name);
+    }
+}
+
 }  // namespace
 }  // namespace afc
 
@@ -277,6 +287,7 @@ int main(int argc, char** argv) {
     afc::derivations(gallery);
     afc::help_pages(gallery);
     afc::worked_examples(gallery);
+    afc::session(gallery);
     afc::v22_session(gallery);
     return gallery.finish();
 }

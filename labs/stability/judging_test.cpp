@@ -192,6 +192,108 @@ TEST(StabilityJudging, BoundaryMarkersWhereTheShiftedLacMeetsZeroAtAPhaseCrossov
     EXPECT_EQ(shifted_lac_row(20, 17.5), 147);
 }
 
+double db_from(double K, double gain) { return 20 * std::log10(gain / K); }
+double gain_at(double K, double db) { return K * std::pow(10, db / 20); }
+
+// Whether the closed loop of the model is stable at the gain K shifted by these dB, by the
+// Routh array of its characteristic polynomial.
+bool stable_at(const TaskModel& model, double db) { return model.stable_at(gain_at(model.task.K, db)).value_or(false); }
+
+// Where the first answer lets either LAC be used and the student takes the asymptotic one,
+// the stabilising directions are still the exact loop's: tasks whose only stable gains lie
+// in a window the asymptotic critical gains miss.
+TEST(StabilityJudgingFixtures, StabilisingDirectionsAreTheExactLoopsWhicheverLacIsInUse) {
+    struct Case {
+        int number;
+        double K;
+        std::vector<double> T;
+        double window_from_db, window_to_db;  // the stable gains, from Octave
+        bool raising;
+    };
+    const Case cases[] = {
+        {332, 20, {0.125, 1.25, 0.1, 0.01}, -12.4, -10.1, false},
+        {330, 5, {0.125, 1, 0.1, 0.01}, 3.16, 3.99, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const LacTask task = lac::reference::task_with_values(c.number, c.K, c.T);
+        const TaskModel model(task);
+        const double middle = (c.window_from_db + c.window_to_db) / 2;
+        ASSERT_TRUE(stable_at(model, middle));
+        ASSERT_FALSE(stable_at(model, c.window_from_db - 0.2));
+        ASSERT_FALSE(stable_at(model, c.window_to_db + 0.2));
+        ASSERT_FALSE(stable_at(model, 0));
+
+        const LacSamples samples = lac::compute_lac_samples(task);
+        for (int answer : {1, 0}) {
+            SCOPED_TRACE(answer == 1 ? "asymptotic LAC" : "exact LAC");
+            StabilityFindings f = lac::analyse_stability(samples, task.K);
+            ASSERT_EQ(f.asymptotic_verdict, 2);
+            ASSERT_TRUE(judge_asymptotic_lac(f, samples, task.K, answer).right);
+            ASSERT_TRUE(judge_stable(f, 0).right);
+            EXPECT_TRUE(raising_answer_right(f, c.raising ? 1 : 0));
+            EXPECT_TRUE(lowering_answer_right(f, c.raising ? 0 : 1));
+            // A critical gain of the LAC in use in that direction, typed in, is accepted.
+            int accepted = 0;
+            for (double k : f.critical_gains) {
+                const double typed = lac::parse_number(testing::six_characters(k)).value();
+                const GainEntry entry =
+                    check_gain_entry(GainPurpose::Stabilising, f, task.K, typed, c.raising, !c.raising);
+                if (!entry.direction_holds) continue;
+                const std::vector<int> markers =
+                    boundary_marker_columns(samples, f.asymptotic_verdict == 1, entry.D, task.second_order);
+                accepted += gain_entry_accepted(GainPurpose::Stabilising, entry, markers);
+            }
+            EXPECT_GE(accepted, 1);
+        }
+    }
+}
+
+// Task 177 has its phase exactly at -180 degrees at w = 10, a sample of the plot, between
+// neighbours on opposite sides: that is its phase crossover.
+TEST(StabilityJudgingFixtures, APhaseSampleOnMinus180IsTheCrossover) {
+    const LacTask task = lac::reference::task_with_values(177, 50, {0.1, 0.01, 1});
+    const TaskModel model(task);
+    const LacSamples samples = lac::compute_lac_samples(task);
+    const int k = lac::frequency_to_column(10) - lac::FIRST_SAMPLE_COLUMN + 1;
+    ASSERT_EQ(samples.phase[k], -180);
+    ASSERT_LT(samples.phase[k - 1], -180) << "the phase rises through -180";
+    ASSERT_GT(samples.phase[k + 1], -180);
+    ASSERT_NEAR(model.phase(10), -180, 1e-9);
+
+    const StabilityFindings f = lac::analyse_stability(samples, task.K);
+    EXPECT_EQ(f.phase_crossover_count, 1);
+    ASSERT_EQ(f.critical_gains.size(), 1u);
+    // The gain that puts the exact LAC on 0 dB at w = 10.
+    EXPECT_NEAR(db_from(task.K, f.critical_gains[0]), -model.exact_level(10), 0.1);
+    EXPECT_TRUE(f.raise_reaches_boundary);
+    EXPECT_FALSE(f.stable);
+    // Above the critical gain the loop is stable, below it not.
+    const double critical = -model.exact_level(10);
+    ASSERT_TRUE(stable_at(model, critical + 1));
+    ASSERT_FALSE(stable_at(model, critical - 1));
+    EXPECT_TRUE(raising_answer_right(f, 1));
+    EXPECT_TRUE(lowering_answer_right(f, 0));
+}
+
+// Task 294 at K 0.1 with T 1, 4, 0.4, 0.04 has two critical gains 0.09 dB apart above K; the
+// closed loop is stable at no gain, so they bound no stable window.
+TEST(StabilityJudgingFixtures, CriticalGainsWithinTheSamplingErrorAreOneGain) {
+    const LacTask task = lac::reference::task_with_values(294, 0.1, {1, 4, 0.4, 0.04});
+    const TaskModel model(task);
+    const LacSamples samples = lac::compute_lac_samples(task);
+    const StabilityFindings f = lac::analyse_stability(samples, task.K);
+    ASSERT_EQ(f.critical_gains.size(), 2u);
+    const double first = db_from(task.K, f.critical_gains[0]), second = db_from(task.K, f.critical_gains[1]);
+    ASSERT_LT(std::abs(first - second), lac::SAME_CRITICAL_GAIN_DB);
+    for (double db = -150; db <= 150; db += 0.25) ASSERT_FALSE(stable_at(model, db)) << db;
+    for (double db = first - 1; db <= first + 1; db += 0.001) ASSERT_FALSE(stable_at(model, db)) << db;
+    EXPECT_FALSE(f.stable);
+    EXPECT_FALSE(f.raising_stabilises);
+    EXPECT_FALSE(f.lowering_stabilises);
+    EXPECT_TRUE(raising_answer_right(f, 0));
+}
+
 // How one attempt at a task goes when answered with `a`: the questions judged, in order,
 // as the lab judges them. Returns the first question answered wrong, 0 when none was.
 int first_wrong_question(const LacTask& task, const Answers& a) {

@@ -10,6 +10,7 @@
 
 #include "kit/screen_check.hpp"
 #include "lac/reference_model.hpp"
+#include "labs/stability/screens.hpp"
 #include "labs/stability/test_oracle.hpp"
 #include "platform/headless.hpp"
 
@@ -20,18 +21,8 @@ using platform::HeadlessRun;
 using testing::Answers;
 using testing::TaskModel;
 namespace key = platform::key;
-using Draws = std::vector<std::pair<int, int>>;
-
-// Task draws, (range, value) in call order; each fits the screen at its first try.
-const Draws PLAIN_STABLE{{339, 69}, {16, 5}, {19, 12}, {19, 12}, {37, 13}};  // task 72, K 2
-const Draws CONDITIONALLY_STABLE{{339, 272}, {16, 1}, {15, 12}, {19, 6}, {37, 24}};  // task 275, K 100
-const Draws NEVER_STABLE{{339, 291}, {16, 4}, {18, 9}, {16, 13}, {37, 20}};  // task 294, K 25
-const Draws ON_BOUNDARY{{339, 9}, {16, 7}, {21, 8}, {15, 9}, {37, 24}};  // task 12, K 100
-const Draws ON_BOUNDARY_TWICE{{339, 191}, {16, 8}, {22, 8}, {15, 10}, {37, 5}};  // task 194, K 0.08
-const Draws RAISING_STABILISES{{339, 281}, {16, 1}, {15, 6}, {13, 3}, {37, 24}};  // task 284, K 100
-const Draws EITHER_LAC{{339, 114}, {16, 12}, {19, 16}, {23, 21}, {28, 26}, {37, 24}};  // task 117, K 100
-const Draws STABLE_BOTH_WAYS{{339, 185}, {16, 5}, {19, 4}, {11, 1}, {37, 12}};  // task 188, K 1
-const Draws STABLE_EITHER_LAC{{339, 104}, {16, 0}, {7, 2}, {9, 5}, {12, 10}, {37, 18}};  // task 107, K 10
+using testing::Draws;
+using namespace testing;  // the task draws of the screens
 
 lac::LacTask task_of(const Draws& draws) { return lac::reference::draw_scripted_stability_task(draws); }
 
@@ -54,7 +45,6 @@ struct LabRun {
     bool shows(int x, int y, const std::string& text, int colour) const {
         return lac::reference::text_drawn_at(run.screen(), x, y, text, colour);
     }
-    void shot(const std::string& name) { run.screenshot("stability_" + name + ".png"); }
 };
 
 constexpr int BLUE = platform::BLUE, CYAN = platform::CYAN, YELLOW = platform::YELLOW, WHITE = platform::WHITE,
@@ -92,7 +82,6 @@ TEST(StabilityLab, FiveTasksAnsweredRightEndTheWork) {
     kit::testing::ExpectedScreen done(platform::CYAN);
     done.text(120, 140, 3, platform::LIGHT_GREEN, "РАБОТА ВЫПОЛНЕНА");
     EXPECT_TRUE(done.shown_in(lab.screen(), 0, 22, 639, 349));
-    lab.shot("completion");
     lab.run.press(key::ENTER).press('y').until_idle();
     EXPECT_FALSE(lab.run.finished()) << "only the release key ends it";
     lab.run.press(key::ESC).until_idle();
@@ -115,8 +104,6 @@ TEST(StabilityLab, IntroductionExplainsErrorsRulerAndCalculator) {
     EXPECT_TRUE(lab.shows(20, 185, "Управление \"линейкой\" - клавишами \"  \",\"  \",\"  \" и \"  \".", WHITE));
     EXPECT_TRUE(lab.shows(20, 230, "возврата в основную программу после работы с калькулятором также нажмите F5.", WHITE));
     // The four arrows in the blank pairs: right, left, up, down.
-    lab.run.screenshot("stability_introduction.png");
-    kit::testing::write_zoomed_png(lab.screen(), 290, 180, 460, 196, 4, "stability_introduction_arrows.png");
     EXPECT_TRUE(kit::testing::region_is(lab.screen(), 300, 189, 312, 189, WHITE));
     EXPECT_TRUE(kit::testing::region_is(lab.screen(), 340, 189, 352, 189, WHITE));
     EXPECT_TRUE(kit::testing::region_is(lab.screen(), 387, 185, 388, 193, WHITE));
@@ -149,16 +136,13 @@ TEST(StabilityLab, TaskWithAnErrorIsAskedAgainAndDoesNotCount) {
     EXPECT_TRUE(kit::testing::region_is(lab.screen(), 260, 304, 270, 315, LIGHT_GREY));
     EXPECT_TRUE(kit::testing::region_is(lab.screen(), 582, 290, 622, 290, LIGHT_GREY));
     EXPECT_TRUE(kit::testing::region_is(lab.screen(), 582, 304, 622, 304, LIGHT_GREY));
-    lab.shot("question_1");
     for (int i = 0; i < 5; ++i) lab.run.press_extended(key::RIGHT);
     lab.run.until_idle();
     EXPECT_GT(kit::testing::count_colour(lab.screen(), 325, 70, 325, 283, YELLOW), 100);
-    lab.shot("question_1_ruler_moved");
     const std::vector<std::uint8_t> before_calculator = kit::testing::page_copy(lab.screen());
     lab.run.press_extended(key::F5).until_idle();
     EXPECT_EQ(lab.screen().visible_page(), 1);
     lab.run.press('1').type("-120").press(key::ENTER).until_idle();
-    lab.shot("calculator");
     lab.run.press_extended(key::F5).until_idle();
     EXPECT_TRUE(kit::testing::page_unchanged(lab.screen(), before_calculator));
 
@@ -167,27 +151,22 @@ TEST(StabilityLab, TaskWithAnErrorIsAskedAgainAndDoesNotCount) {
     EXPECT_TRUE(lab.shows(40, 292, "ОТВЕТ НЕВЕРНЫЙ.", LIGHT_RED));
     EXPECT_TRUE(lab.shows(20, 304, "Далее будет использоваться реальная ЛАХ", YELLOW));
     EXPECT_TRUE(lab.shows(60, 335, "Для продолжения работы нажмите \"Enter\"", BLUE));
-    lab.shot("wrong_answer_a");
     lab.run.press(key::ENTER).until_idle();
 
     // Q2 on the replotted exact LAC: the asymptotic readout is covered.
     EXPECT_TRUE(asks(lab, 20, "Находится ли замкнутая система на границе"));
     EXPECT_TRUE(kit::testing::region_is(lab.screen(), 494, 290, 622, 301, CYAN));
     EXPECT_EQ(kit::testing::count_colour(lab.screen(), 15, 69, 625, 283, WHITE), 0) << "no asymptote";
-    lab.shot("question_2");
     yes_no(lab.run, false);
     EXPECT_TRUE(asks(lab, 20, "Устойчива ли замкнутая система? (Y/N)"));
     EXPECT_TRUE(kit::testing::region_is(lab.screen(), 340, 290, 350, 301, LIGHT_GREY));
-    lab.shot("question_5");
     yes_no(lab.run, true);
 
     // A wrong answer of kind B: no critical gain lies below K, so the loop is absolutely stable.
     EXPECT_TRUE(asks(lab, 20, "Система абсолютно (Y) или условно (N)"));
-    lab.shot("question_6");
     yes_no(lab.run, false);
     EXPECT_TRUE(lab.shows(40, 335, "ОТВЕТ НЕВЕРНЫЙ.", LIGHT_RED));
     EXPECT_TRUE(lab.shows(170, 335, "Для продолжения работы нажмите \"Enter\"", BLUE));
-    lab.shot("wrong_answer_b");
     lab.run.press(key::ENTER).until_idle();
     // Q7 to Q13; Q10 and Q12 are not asked, no critical gain lying above or below K.
     struct Question {
@@ -204,15 +183,12 @@ TEST(StabilityLab, TaskWithAnErrorIsAskedAgainAndDoesNotCount) {
     };
     for (const Question& q : questions) {
         EXPECT_TRUE(lab.shows(q.x, q.y, q.text, YELLOW)) << "Q" << q.number;
-        lab.shot("question_" + std::to_string(q.number));
         yes_no(lab.run, q.answer);
     }
     EXPECT_TRUE(asks(lab, 20, "Определите запас устойчивости"));
     EXPECT_TRUE(lab.shows(44, 335, "Введя нужное число, нажмите \"Enter\"", BLUE));
     lab.run.type(testing::six_characters(a.phase_margin)).until_idle();
-    lab.shot("question_14");
     lab.run.press(key::ENTER).until_idle();
-    lab.shot("question_14_confirm");
     const std::int64_t attempt_ended = lab.run.now_ms();
     lab.run.press(key::ENTER).until_idle();
 
@@ -223,11 +199,9 @@ TEST(StabilityLab, TaskWithAnErrorIsAskedAgainAndDoesNotCount) {
     for (int y = 21; y <= 61; ++y)
         for (int x = 0; x < 640; ++x)
             ASSERT_EQ(lab.screen().visible_colour(x, y), header[static_cast<std::size_t>(row++)]) << "the same task";
-    lab.shot("second_attempt");
     testing::type_answers(lab.run, a);
     lab.run.until_idle();
     EXPECT_TRUE(tasks_left_shown(lab, 5));
-    lab.shot("task_solved");
     lab.run.press(key::ENTER).until_idle();
 
     testing::type_answers(lab.run, answers_of(CONDITIONALLY_STABLE));
@@ -252,7 +226,6 @@ TEST(StabilityLab, BoundaryTaskWithOneBoundaryGain) {
     LabRun lab({ON_BOUNDARY});
     const Answers a = at_boundary_count(lab, ON_BOUNDARY, 1);
     EXPECT_TRUE(lab.shows(20, 306, "границу устойчивости?", YELLOW));
-    lab.shot("question_3");
     lab.run.press('2').press(key::ENTER).until_idle();
     EXPECT_TRUE(lab.shows(40, 292, "ОТВЕТ НЕВЕРНЫЙ.", LIGHT_RED));
     EXPECT_TRUE(lab.shows(20, 304, "Других вариантов границы устойчивости нет", YELLOW));
@@ -273,7 +246,6 @@ TEST(StabilityLab, BoundaryTaskAsksForAnotherBoundaryGain) {
     EXPECT_TRUE(asks(lab, 20, "Укажите другое, существенно отличающееся"));
     EXPECT_TRUE(lab.shows(20, 306, "от заданного значение К", YELLOW));
     EXPECT_TRUE(lab.shows(204, 310, "кр.", YELLOW));
-    lab.shot("question_4");
     // K itself is refused before anything is drawn.
     const double K = task_of(ON_BOUNDARY_TWICE).K;
     const int grey = kit::testing::count_colour(lab.screen(), 15, 69, 625, 283, LIGHT_GREY);  // axes, corners
@@ -286,14 +258,28 @@ TEST(StabilityLab, BoundaryTaskAsksForAnotherBoundaryGain) {
     EXPECT_TRUE(lab.shows(60, 335, "Нажмите \"Enter\" и ответьте точнее", BLUE));
     EXPECT_GT(kit::testing::count_colour(lab.screen(), 15, 69, 625, 283, LIGHT_GREY), grey + 100);
     EXPECT_EQ(kit::testing::count_colour(lab.screen(), 15, 147, 625, 153, WHITE), 0);
-    lab.shot("question_4_imprecise");
     lab.run.press(key::ENTER).until_idle();
     number(lab.run, *a.other_gain);
     EXPECT_TRUE(lab.shows(40, 335, "ГРАНИЦА УСТОЙЧИВОСТИ. Для продолжения нажмите \"Enter\"", BLUE));
     EXPECT_GE(kit::testing::count_colour(lab.screen(), 15, 147, 625, 153, WHITE), 7 * 7 - 7) << "a marker";
-    lab.shot("question_4_boundary");
-    kit::testing::write_zoomed_png(lab.screen(), 360, 286, 639, 320, 2, "stability_ruler_panel_zoom.png");
     lab.run.press(key::ENTER).until_idle();
+    EXPECT_TRUE(tasks_left_shown(lab, 4));
+}
+
+// The LAC shifted to an entered gain grows from the left, one column of the plot's 601
+// (columns 20..620) a millisecond, whether the entry ends the prompt or not.
+TEST(StabilityLab, TheShiftedLacGrowsOneColumnAMillisecond) {
+    LabRun lab({ON_BOUNDARY_TWICE});
+    const Answers a = at_boundary_count(lab, ON_BOUNDARY_TWICE, 2);
+    lab.run.press('2').press(key::ENTER).until_idle();
+    for (double gain : {*a.other_gain * 10, *a.other_gain}) {
+        SCOPED_TRACE(gain);
+        lab.run.type(testing::six_characters(gain)).press(key::ENTER).until_idle();
+        const std::int64_t confirmed_at = lab.run.now_ms();
+        lab.run.press(key::ENTER).until_idle();
+        EXPECT_EQ(lab.run.now_ms() - confirmed_at, 601);
+        lab.run.press(key::ENTER).until_idle();
+    }
     EXPECT_TRUE(tasks_left_shown(lab, 4));
 }
 
@@ -313,12 +299,10 @@ TEST(StabilityLab, UnstableTaskAsksForTheStabilisingGain) {
     number(lab.run, K * K / right_gain);
     EXPECT_TRUE(lab.shows(60, 335, "Нажмите \"Enter\" и ответьте точнее", BLUE));
     EXPECT_EQ(kit::testing::count_colour(lab.screen(), 15, 147, 625, 153, WHITE), 0) << "no marker";
-    lab.shot("question_17_wrong_direction");
     lab.run.press(key::ENTER).until_idle();
     number(lab.run, right_gain);
     EXPECT_TRUE(lab.shows(40, 335, "ГРАНИЦА УСТОЙЧИВОСТИ. Для продолжения нажмите \"Enter\"", BLUE));
     EXPECT_GE(kit::testing::count_colour(lab.screen(), 15, 147, 625, 153, WHITE), 7 * 7 - 7) << "a marker";
-    lab.shot("question_17");
     lab.run.press(key::ENTER).until_idle();
     EXPECT_TRUE(tasks_left_shown(lab, 4));
 }
@@ -334,12 +318,10 @@ TEST(StabilityLab, TaskThatNoGainStabilisesEndsAfterTheTwoDirections) {
     yes_no(lab.run, false);
     EXPECT_TRUE(asks(lab, 20, "Можно ли добиться устойчивости системы"));
     EXPECT_TRUE(lab.shows(20, 306, "увеличением К? (Y/N)", YELLOW));
-    lab.shot("question_15");
     yes_no(lab.run, true);
     EXPECT_TRUE(lab.shows(40, 335, "ОТВЕТ НЕВЕРНЫЙ.", LIGHT_RED));
     lab.run.press(key::ENTER).until_idle();
     EXPECT_TRUE(lab.shows(20, 306, "уменьшением К? (Y/N)", YELLOW));
-    lab.shot("question_16");
     yes_no(lab.run, false);
     EXPECT_TRUE(asks(lab, 20, "Допустимо ли в данной задаче использовать")) << "asked again, with no gain question";
     testing::type_answers(lab.run, a);
@@ -375,8 +357,6 @@ TEST(StabilityLab, EitherAnswerOnTheAsymptoticLacChoosesTheLacInUse) {
             const double other = asymptotic ? samples.exact_level[k] : samples.asymptotic_level[k];
             EXPECT_EQ(lab.screen().visible_colour(x, lac::level_to_row(chosen)), LIGHT_RED);
             EXPECT_NE(lab.screen().visible_colour(x, lac::level_to_row(other)), LIGHT_RED);
-            lab.shot(std::string("either_lac_") + (asymptotic ? "asymptotic_" : "exact_") +
-                     std::to_string(task_of(*draws).number));
             testing::type_later_answers(lab.run, a);
             lab.run.until_idle();
             EXPECT_TRUE(tasks_left_shown(lab, 4));
