@@ -62,6 +62,15 @@ ExpectedScreen& ExpectedScreen::art(int x, int y, int colour,
     return ::testing::AssertionFailure() << wrong << " pixels differ:" << first.str();
 }
 
+ExpectedScreen score_line(std::string_view score_text, int total, int correct, int percent, int remaining) {
+    ExpectedScreen want(platform::CYAN);
+    want.text(20, 335, 1, platform::BLUE, score_text);
+    want.text(160, 335, 1, platform::BLUE, std::to_string(total)).text(362, 335, 1, platform::BLUE, std::to_string(correct));
+    want.text(388, 335, 1, platform::BLUE, std::to_string(percent));
+    want.text(530, 335, 1, platform::LIGHT_GREEN, std::to_string(remaining));
+    return want;
+}
+
 Ink ink_of(const platform::Framebuffer& fb) {
     Ink ink{fb.width(), fb.height(), -1, -1};
     for (int y = 0; y < fb.height(); ++y)

@@ -43,6 +43,10 @@ private:
     platform::Framebuffer fb_;
 };
 
+// The score line of the streak labs as the shell writes it at y 335 on cyan: the lab's score
+// text in blue with the counts in its gaps, the count still needed in light green.
+ExpectedScreen score_line(std::string_view score_text, int total, int correct, int percent, int remaining);
+
 // Every pixel of the rectangle shows one colour.
 ::testing::AssertionResult region_is(const platform::Framebuffer& screen, int x1, int y1, int x2,
                                      int y2, int colour);

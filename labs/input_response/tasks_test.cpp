@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -183,9 +184,10 @@ TEST(ResponseTasks, PrintedConditionsHoldForTheCurvesParameters) {
     EXPECT_EQ(conditions, 10) << "tasks 15..24 carry a condition";
 }
 
-// A fraction: the numerator and the denominator stand over and under the bar, which is a run
-// of box-drawing characters; a one-line form has nothing above or below. No line is longer
-// than 40 characters, and the header draws them from x 75 up to the divider at the middle.
+// A fraction: the numerator and the denominator stand over and under the middle of the bar
+// (within one character), which is a run of box-drawing characters; a one-line form has
+// nothing above or below. No line is longer than 40 characters, and the header draws them
+// from x 75 up to the divider at the middle.
 TEST(ResponseTasks, FractionsAreLaidOutOverTheirBars) {
     const ResponseTaskTable table = build_response_task_table();
     for (int task = 1; task <= TASK_COUNT; ++task)
@@ -206,6 +208,11 @@ TEST(ResponseTasks, FractionsAreLaidOutOverTheirBars) {
             EXPECT_LE(f.lower.size(), bar_length) << "denominator wider than the bar: " << task << "/" << form;
             EXPECT_EQ(f.upper[0], ' ') << task << "/" << form;
             EXPECT_EQ(f.lower[0], ' ') << task << "/" << form;
+            for (const std::string* line : {&f.upper, &f.lower}) {
+                const double centre = (static_cast<double>(line->find_first_not_of(' ')) + static_cast<double>(line->size())) / 2;
+                EXPECT_LE(std::abs(centre - static_cast<double>(bar_length) / 2), 1.0)
+                    << "off the middle of the bar: " << task << "/" << form << " \"" << trim(*line) << "\"";
+            }
         }
 }
 

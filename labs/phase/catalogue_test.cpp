@@ -17,6 +17,7 @@
 namespace phase {
 namespace {
 
+using testing::is_phase_of;
 using testing::reference_phase;
 
 int count_of(const PhaseTf& e, std::initializer_list<PhaseFactor> codes, int first = 1, int last = SLOT_COUNT) {
@@ -27,29 +28,6 @@ int count_of(const PhaseTf& e, std::initializer_list<PhaseFactor> codes, int fir
 }
 
 bool has_quadratic(const PhaseTf& e) { return count_of(e, {FACTOR_QUADRATIC_T1, FACTOR_QUADRATIC_T2}) > 0; }
-
-// The decimals that stand for pi and its multiples shift a curve by a constant: each by at
-// most 0.0708 (1.5 for pi/2), and at most two enter one expression (a constant 3.1 and the
-// 3.1 - r of a quadratic phase above its break): 2 (pi - 3.1) = 0.0832.
-constexpr double OFFSET_BOUND = 0.085;
-
-// Whether expression k is the phase of W(jw) of the entry for the time constants: for
-// w = 1..280 its value lies within OFFSET_BOUND of the reference, and the difference stays
-// constant from one w to the next except on the steps that touch a break 1/T1 or 1/T2.
-// No reduction modulo 2pi: a curve 2pi away is another curve.
-::testing::AssertionResult is_phase_of(int k, const PhaseTf& entry, double t1, double t2) {
-    double previous = 0;
-    for (int w = 1; w <= PLOT_LAST_W; ++w) {
-        const double d = phase_of_expression(k, t1, t2, w) - reference_phase(entry, w, t1, t2);
-        if (std::abs(d) > OFFSET_BOUND)
-            return ::testing::AssertionFailure() << "expression " << k << " is " << d << " off at w " << w;
-        const auto touches = [w](double b) { return w - 1 <= b && b <= w; };
-        if (w > 1 && !touches(1 / t1) && !touches(1 / t2) && std::abs(d - previous) > 1e-9)
-            return ::testing::AssertionFailure() << "expression " << k << " drifts from w " << w - 1 << " to " << w;
-        previous = d;
-    }
-    return ::testing::AssertionSuccess();
-}
 
 // A second pair of time constants for each entry, within its printed condition: T1 > T2 for
 // the first-order entries, T1 < 2T2 and T2 < 2T1 with breaks at 83.3 and 100 for the

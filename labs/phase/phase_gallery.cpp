@@ -4,17 +4,24 @@
 #include <string>
 
 #include "kit/glyphs.hpp"
+#include "kit/help_book.hpp"
 #include "labs/phase/blocks.hpp"
 #include "labs/phase/catalogue.hpp"
+#include "labs/phase/exercise.hpp"
 #include "labs/phase/expressions.hpp"
+#include "labs/phase/help_pages.hpp"
+#include "labs/phase/test_session.hpp"
 #include "labs/phase/plot.hpp"
 #include "labs/phase/transfer_function.hpp"
 #include "labs/phase/typeset_expression.hpp"
+#include "labs/phase/worked_example.hpp"
 #include "platform/gallery.hpp"
+#include "platform/headless.hpp"
 
 namespace {
 
 using namespace platform;
+namespace key = platform::key;
 
 std::string numbered(const std::string& stem, int n) {
     char digits[8];
@@ -79,6 +86,78 @@ void transfer_function_sheets(Gallery& gallery) {
     }
 }
 
+// The six help pages over a cyan screen, with the panel twice enlarged.
+void help_pages(Gallery& gallery) {
+    HeadlessRun run([](Pc& pc) {
+        pc.gfx.set_background_colour(CYAN);
+        phase::show_phase_help_pages(pc);
+        return 0;
+    });
+    const kit::PanelRect& panel = kit::PANEL_RECT;
+    for (int page = 1; page <= 6; ++page) {
+        if (page > 1) run.press_extended(key::PGDN);
+        run.until_idle();
+        const std::string name = "phase_help_page_" + std::to_string(page);
+        gallery.write(run.screen(), name);
+        gallery.write_zoomed(run.screen(), panel.x1, panel.y1, panel.x2, panel.y2, 2, name + "_zoom");
+    }
+}
+
+// The worked example of every transfer function: its pages 1 and 2 (page 3 is the right
+// expression of the expression sheets).
+void worked_examples(Gallery& gallery) {
+    for (int tf = 1; tf <= phase::TF_COUNT; ++tf) {
+        for (int page = 1; page <= 2; ++page) {
+            Framebuffer fb;
+            fb.set_background_colour(CYAN);
+            phase::draw_phase_example_page(fb, tf, page);
+            char name[48];
+            std::snprintf(name, sizeof name, "phase_example_%03d_page_%d", tf, page);
+            gallery.write(fb, name);
+        }
+    }
+}
+
+// The screens of a session: browsing, a right answer, a wrong one with the menu, the help,
+// the worked example and the score line, and the completion after ten right answers.
+void lab_screens(Gallery& gallery) {
+    phase::testing::Session s;
+    s.begin(36, 5, 28);         // 239, the right answer of tf 36
+    s.draws[49].push_back(10);  // Right into set 6: 271
+    s.draws[49].push_back(28);  // Left back into set 5: 239
+    s.begin(1, 1, 0);           // 1, wrong
+    for (int i = 0; i < 10; ++i) s.begin(1, 1, 7);  // 8, right
+    s.script();
+    HeadlessRun& run = s.run;
+    const auto shot = [&](const char* name) {
+        run.until_idle();
+        gallery.write(run.screen(), name);
+    };
+    shot("phase_lab_title");
+    run.press(key::ENTER);
+    shot("phase_lab_task");
+    run.press_extended(key::DOWN);
+    shot("phase_lab_browsed_down");
+    run.press_extended(key::RIGHT);
+    shot("phase_lab_browsed_right");
+    run.press_extended(key::LEFT).press(key::ENTER);
+    shot("phase_lab_right_answer_score");
+    run.press(key::ENTER);
+    shot("phase_lab_wrong_answer_menu");
+    run.press_extended(key::F1);
+    shot("phase_lab_help");
+    run.press(key::ENTER).press_extended(key::F2);
+    shot("phase_lab_worked_example_page_1");
+    run.press_extended(key::PGDN);
+    shot("phase_lab_worked_example_page_2");
+    run.press_extended(key::PGDN);
+    shot("phase_lab_worked_example_page_3");
+    run.press(key::ENTER).press(key::ENTER);
+    shot("phase_lab_score_after_wrong");
+    for (int i = 0; i < 10; ++i) run.press(key::ENTER);
+    shot("phase_lab_completion");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,5 +165,8 @@ int main(int argc, char** argv) {
     expression_sheets(gallery);
     block_sheet(gallery);
     transfer_function_sheets(gallery);
+    help_pages(gallery);
+    worked_examples(gallery);
+    lab_screens(gallery);
     return gallery.finish();
 }
