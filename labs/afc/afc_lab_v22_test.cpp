@@ -1,8 +1,8 @@
 // The program afc_lab_v22 (edition 2.2) driven headless from its title screen: the five steps
-// over tf 1..22 with distractors drawn uniformly, the instruction block and hint line of its
-// own, Esc that means nothing, and the plain completion. What both editions share (every
-// transfer function through the steps, a wrong answer at each step) is tested for each in
-// exercise_test.cpp.
+// over tf 1..22 with distractors drawn uniformly, Esc that means nothing, and the plain
+// completion. What both editions share (every transfer function through the steps, a wrong
+// answer at each step) and the instruction block, hint line and legend each edition places
+// its own way are tested for each in exercise_test.cpp.
 //
 // The tests fix every draw (v22_draws.hpp): the right positions, the transfer function of each
 // exercise and the distractors. What a box shows is read off the screen by drawing each
@@ -71,51 +71,6 @@ TEST(AfcLabV22, TenRightExercisesPassWithThePlainCompletion) {
     run.press(key::ESC).until_idle();
     ASSERT_TRUE(run.finished());
     EXPECT_EQ(run.exit_code(), 0);
-}
-
-// The instruction block stands 20 px further left than in edition 3.2, each step's lines are
-// written at x 200 over the cleared rows, and the legend samples of step 5 sit in the blanks
-// of its line: the area right of W(p) shows exactly these.
-TEST(AfcLabV22, InstructionBlockAndHintLineOfItsOwn) {
-    struct StepLines {
-        const char* first;
-        const char* second;
-    };
-    const StepLines lines[] = {
-        {"Для  заданной   передаточной   функции  подберите", "выражение для амплитудно-частотной характеристики"},
-        {"Укажите график, соответствующий полученному", "выражению для амплитудно-частотной характеристики"},
-        {"Для заданной передаточной функции подберите", "выражение для фазо-частотной характеристики"},
-        {"Укажите график, соответствующий полученному", "выражению для фазо-частотной характеристики"},
-        {"Выберите правильную АФХ", "( цвет годографа:     - для w>0 и     - для w<0 )"},
-    };
-    const std::vector<int> right_boxes = {1, 2, 3, 4, 1};
-    LabRun lab(V22, right_boxes, {17});
-    for (int step = 1; step <= 5; ++step) {
-        SCOPED_TRACE("step " + std::to_string(step));
-        const StepLines& l = lines[step - 1];
-        ExpectedScreen block(CYAN);
-        block.fill(190, 30, 190, 65, BLUE);
-        block.text(200, 35, 1, BLUE, l.first).text(200, 55, 1, BLUE, l.second);
-        block.text(200, 74, 1, BLUE, "Выражения  для  всех  характеристик соответствуют ");
-        block.text(200, 84, 1, BLUE, "          неотрицательным частотам");
-        block.outline(195, 70, 595, 96, BLUE);
-        if (step == 5) {
-            block.fill(346, 57, 370, 59, LIGHT_MAGENTA);
-            block.fill(474, 57, 498, 59, LIGHT_GREY);
-        }
-        EXPECT_TRUE(block.shown_in(lab.screen(), 190, 24, 639, 99));
-
-        Framebuffer hints = panel_with([](Framebuffer& fb) {
-            fb.set_colour(WHITE);
-            kit::draw_arrow_keys_hint(fb, 230, 290, "Перебор вариантов клавишами \"  \",\"  \",\"  \" и \"  \"");
-            fb.draw_text(230, 305, "Выбор требуемого - клавишей \"Enter\"");
-        });
-        ExpectedScreen hint_lines(BLUE);
-        hint_lines.copy_of(hints);
-        EXPECT_TRUE(hint_lines.shown_in(lab.screen(), 215, 285, 625, 316));
-        choose_box(lab.run, right_boxes[static_cast<std::size_t>(step - 1)]);
-        lab.run.until_idle();
-    }
 }
 
 // Esc at a box means nothing: the screen stays as it was, with the same box framed, and the

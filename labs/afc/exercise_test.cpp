@@ -1,6 +1,7 @@
 // The program afc_lab driven headless from its title screen: the five steps, the wrong-answer
-// menu with the help and the worked example, the score line, the pass and the way out; and
-// what both editions share, for each edition's program.
+// menu with the help and the worked example, the score line, the pass and the way out; and,
+// for each edition's program, what both editions share and the places where each puts its
+// instruction block, key hints and legend.
 //
 // The tests know the right box of every step because they script the draws (LabRun in
 // exercise_test_support.hpp). What a box shows is read off the screen by drawing each
@@ -104,6 +105,66 @@ TEST(AfcLab, EveryTransferFunctionShowsItsRightAnswersWhereTheDrawPutsThem) {
                 lab.run.until_idle();
                 ASSERT_FALSE(lab.run.finished());
             }
+        }
+    }
+}
+
+// The instruction block above the panel, the key hints under the boxes and, at step 5, the
+// samples of the two hodograph colours in the blanks of the legend line, as each edition
+// places them: edition 2.2's rule line stands 25 px and its texts and frame 20 px left of
+// edition 3.2's, and its second hint line names no Esc. The area right of W(p) and the hint
+// lines show exactly these, so the other edition's places stay empty.
+TEST(AfcLab, InstructionBlockHintLinesAndLegendOfEachEdition) {
+    struct StepLines {
+        const char* first;
+        const char* second;
+    };
+    const StepLines lines[] = {
+        {"Для  заданной   передаточной   функции  подберите", "выражение для амплитудно-частотной характеристики"},
+        {"Укажите график, соответствующий полученному", "выражению для амплитудно-частотной характеристики"},
+        {"Для заданной передаточной функции подберите", "выражение для фазо-частотной характеристики"},
+        {"Укажите график, соответствующий полученному", "выражению для фазо-частотной характеристики"},
+        {"Выберите правильную АФХ", "( цвет годографа:     - для w>0 и     - для w<0 )"},
+    };
+    struct Layout {
+        Edition edition;
+        int rule_x, text_x, frame_x1, frame_x2;
+        int magenta_x1, grey_x1;  // the legend samples, each 25 px long
+        const char* choice_hint;
+    };
+    const Layout layouts[] = {
+        {Edition::V32, 215, 220, 215, 615, 366, 494, "Выбор требуемого - клавишей \"Enter\". Выход \"Esc\"."},
+        {Edition::V22, 190, 200, 195, 595, 346, 474, "Выбор требуемого - клавишей \"Enter\""},
+    };
+    const std::vector<int> right_boxes = {1, 2, 3, 4, 1};
+    for (const Layout& e : layouts) {
+        LabRun lab(e.edition, right_boxes, {17});
+        for (int step = 1; step <= 5; ++step) {
+            SCOPED_TRACE((e.edition == Edition::V22 ? "edition 2.2 step " : "edition 3.2 step ") +
+                         std::to_string(step));
+            const StepLines& l = lines[step - 1];
+            ExpectedScreen block(CYAN);
+            block.fill(e.rule_x, 30, e.rule_x, 65, BLUE);
+            block.text(e.text_x, 35, 1, BLUE, l.first).text(e.text_x, 55, 1, BLUE, l.second);
+            block.text(e.text_x, 74, 1, BLUE, "Выражения  для  всех  характеристик соответствуют ");
+            block.text(e.text_x, 84, 1, BLUE, "          неотрицательным частотам");
+            block.outline(e.frame_x1, 70, e.frame_x2, 96, BLUE);
+            if (step == 5) {
+                block.fill(e.magenta_x1, 57, e.magenta_x1 + 24, 59, LIGHT_MAGENTA);
+                block.fill(e.grey_x1, 57, e.grey_x1 + 24, 59, LIGHT_GREY);
+            }
+            EXPECT_TRUE(block.shown_in(lab.screen(), 190, 24, 639, 99));
+
+            Framebuffer hints = panel_with([&](Framebuffer& fb) {
+                fb.set_colour(WHITE);
+                kit::draw_arrow_keys_hint(fb, 230, 290, "Перебор вариантов клавишами \"  \",\"  \",\"  \" и \"  \"");
+                fb.draw_text(230, 305, e.choice_hint);
+            });
+            ExpectedScreen hint_lines(BLUE);
+            hint_lines.copy_of(hints);
+            EXPECT_TRUE(hint_lines.shown_in(lab.screen(), 215, 285, 625, 316));
+            choose_box(lab.run, right_boxes[static_cast<std::size_t>(step - 1)]);
+            lab.run.until_idle();
         }
     }
 }

@@ -265,7 +265,8 @@ TEST(LfcAfcLab, WrongAnswersMarkTheRightOneAndStartTheStreakAgain) {
             EXPECT_TRUE(text_shown(lab.screen(), 156, 290, LIGHT_RED, "НЕТ ВАРИАНТА"));
             ExpectedScreen cleared(BLUE);
             EXPECT_TRUE(cleared.shown_in(lab.screen(), 20, 302, 130, 312)) << "the hints are gone";
-            EXPECT_TRUE(kit::testing::region_is(lab.screen(), 430, 29, 620, 316, LIGHT_RED) == false);
+            for (int box = 1; box <= 3; ++box)
+                EXPECT_NE(lab.screen().visible_colour(423, BOX_TOP[box] + 20), LIGHT_RED) << "box " << box << " framed";
         } else {
             expect_box_marked(lab.screen(), c.slot);
             EXPECT_TRUE(text_shown(lab.screen(), 20, 302, WHITE, "При отсутствии подходящей АФХ нажмите"));
@@ -442,7 +443,9 @@ TEST(LfcAfcLab95, WrongAnswerMenuOffersHelpAndTheExampleAsOftenAsWanted) {
     for (int prompt = 1; prompt <= 5; ++prompt) {
         SCOPED_TRACE("prompt " + std::to_string(prompt));
         EXPECT_TRUE(unchanged_outside_example(lab.screen(), before, g));
-        run.press('x').press(key::ESC * (prompt == 5)).press(key::ENTER).until_idle();
+        run.press('x');
+        if (prompt == 5) run.press(key::ESC);  // ignored at the last prompt
+        run.press(key::ENTER).until_idle();
     }
     EXPECT_TRUE(same_screen(lab.screen(), before));
 
@@ -477,9 +480,29 @@ TEST(LfcAfcLab95, WrongAnswerMenuOffersHelpAndTheExampleAsOftenAsWanted) {
     EXPECT_EQ(run.now_ms() - t, 7000);
 }
 
+// The colours of w = 0 (light red) and w -> oo (light magenta) in the lower half of the
+// panel, the sketch and the plane, outside the start and end labels of box 3 (text rows
+// 97 3 - 31 + dy and 97 3 - 16 + dy, "w->0" 26 and "w->oo" 34 pixels wide).
+int stray_end_marks(const Framebuffer& s, int g) {
+    const AfcBoxLayout& l = lfc_afc_catalogue(Edition::of_1995).layout(g);
+    const int sx = l.start_label_place.x, sy = 260 + l.start_label_place.dy;
+    const int ex = l.end_label_place.x, ey = 275 + l.end_label_place.dy;
+    int stray = 0;
+    for (int y = 100; y <= 324; ++y)
+        for (int x = 418; x <= 639; ++x) {
+            const int c = s.index_at(0, x, y);
+            const bool start_label = x >= sx && x < sx + 26 && y >= sy && y < sy + 8;
+            const bool end_label = x >= ex && x < ex + 36 && y >= ey && y < ey + 8;
+            stray += (c == LIGHT_RED && !start_label) || (c == LIGHT_MAGENTA && !end_label);
+        }
+    return stray;
+}
+
 // Every entry's worked example runs to its end drawing only into the areas it saves, and the
 // screen comes back exactly. At the modulus step the arrow and infinity sign of the A(oo) text
-// come out bold, drawn with the width 3 the markers before it leave.
+// come out bold, drawn with the width 3 the markers before it leave, and so do the axes of the
+// plane redrawn after the w -> oo ray is erased. When the AFC is drawn, every end marker of
+// the sketch and of the plane is gone: only the two labels show the colours of the ends.
 TEST(LfcAfcLab95, EveryEntrysExampleRunsToItsEndInsideItsAreas) {
     for (int g = 1; g <= 32; ++g) {
         SCOPED_TRACE("entry " + std::to_string(g));
@@ -489,13 +512,23 @@ TEST(LfcAfcLab95, EveryEntrysExampleRunsToItsEndInsideItsAreas) {
         run.until_idle();
         const Framebuffer before = lab.screen();
         run.press_extended(key::F2).until_idle();
+        const Pixel o = testing::box_origin(Edition::of_1995, 3, g);
         for (int prompt = 1; prompt <= 5; ++prompt) {
             ASSERT_EQ(run.parked_in(), "read");
             ASSERT_TRUE(unchanged_outside_example(lab.screen(), before, g)) << "prompt " << prompt;
+            const Framebuffer& s = lab.screen();
             if (prompt == 3) {
-                const Framebuffer& s = lab.screen();
                 // The A(oo) text's arrow shaft, (568..576, 89), three rows thick.
                 for (int y : {88, 89, 90}) EXPECT_EQ(s.index_at(0, 572, y), LIGHT_MAGENTA) << "row " << y;
+                // The Re axis near its left end and the Im axis between its arrow and the
+                // origin (row 236, above every origin of box 3), three pixels across.
+                for (int d = -1; d <= 1; ++d) {
+                    EXPECT_EQ(s.index_at(0, 435, o.y + d), LIGHT_GREY) << "Re axis, row " << o.y + d;
+                    EXPECT_EQ(s.index_at(0, o.x + d, 236), LIGHT_GREY) << "Im axis, column " << o.x + d;
+                }
+            }
+            if (prompt == 5) {
+                EXPECT_EQ(stray_end_marks(s, g), 0);
             }
             run.press(key::ENTER).until_idle();
         }

@@ -383,12 +383,10 @@ struct Example {
         gfx.draw_line(o.x, o.y, end.x, end.y);
     }
 
-    // The axes of the plane, 1 wide as first drawn, also where they are redrawn after a
-    // 3-wide erase.
-    void box_axes() {
-        gfx.set_line(LineStyle::Solid, 1);
-        draw_afc_box_axes(gfx, EDITION, 3, g, LIGHT_GREY);
-    }
+    // The axes of the plane in light grey, in the line width in force: 1 wide as first drawn
+    // and after the w = 0 ray is erased, 3 wide where they are redrawn after the other
+    // 3-wide erases.
+    void box_axes() { draw_afc_box_axes(gfx, EDITION, 3, g, LIGHT_GREY); }
 
     // The stroke from the origin along a phase's direction, `length` pixels along Re or
     // `height` along Im.
@@ -523,6 +521,7 @@ struct Example {
         gfx.set_colour(BLUE);
         gfx.set_line(LineStyle::Solid, 3);
         gfx.draw_line(o.x, o.y, ray_end(zero).x, ray_end(zero).y);
+        gfx.set_line(LineStyle::Solid, 1);
         box_axes();
         if (zero != infinity) {
             gfx.set_colour(LIGHT_MAGENTA);
@@ -541,6 +540,7 @@ struct Example {
         gfx.set_colour(BLUE);
         gfx.set_line(LineStyle::Solid, 3);
         gfx.draw_line(o.x, o.y, ray_end(infinity).x, ray_end(infinity).y);
+        // The axes come back 3 wide, in the width of the erase, and stay so to the end.
         box_axes();
         amplitude_end_marker(a_zero, zero, layout.d0, LIGHT_RED);
         gfx.set_colour(LIGHT_MAGENTA);

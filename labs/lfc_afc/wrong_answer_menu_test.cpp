@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "kit/screen_check.hpp"
 #include "platform/cp866.hpp"
 
 namespace lfc_afc {
@@ -38,9 +39,22 @@ TEST(LfcHelpPage, TwentyEightLinesWithTheOddOnesEmptyInsideTheFrame) {
     }
     EXPECT_EQ(LFC_HELP_PAGE.line(2), "   Амплитудно-фазовая характеристика (АФХ) может быть пост-");
     EXPECT_EQ(LFC_HELP_PAGE.line(28), " АФХ квадрантов и характер АФХ при w  0 (w=0) и при w    .");
-    // Lines 2 and 28 at rows 66 and 274, above the footer strip at 294.
-    EXPECT_EQ(line_row(2), 66);
-    EXPECT_EQ(line_row(28), 274);
+}
+
+// The page's text area shows each line in white at (88, 50 + 8i), line 2 at row 66 and line
+// 28 at row 274 above the footer strip at 294, with the arrows and infinity signs between the
+// words and nothing else.
+TEST(LfcHelpPage, LinesStandAtTheirOwnRowsOnTheBluePanel) {
+    Framebuffer page;
+    draw_lfc_help_page(page);
+    Framebuffer want;
+    want.set_background_colour(platform::BLUE);
+    want.set_colour(platform::WHITE);
+    for (int n = 1; n <= 28; ++n) want.draw_text(88, 50 + 8 * n, LFC_HELP_PAGE.line(n));
+    draw_lfc_help_glyphs(want);
+    kit::testing::ExpectedScreen text_area(platform::BLUE);
+    text_area.copy_of(want);
+    EXPECT_TRUE(text_area.shown_in(page, 87, 46, 563, 292));
 }
 
 // Every text cell an arrow or infinity sign draws into is blank.
