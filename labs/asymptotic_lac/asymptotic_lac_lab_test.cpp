@@ -442,6 +442,12 @@ TEST_P(EachEdition, ResonanceQuestionWantsYOrN) {
     lab.field("");
     lab.run.press('Y').until_idle();
     EXPECT_TRUE(lab.shows(e.resonance_box_x + 2, 296, "Y", RED));
+    // Another key keeps the answer; 2.1 also keeps it in sight, 2.2 fills the box again.
+    lab.run.press('x').until_idle();
+    EXPECT_EQ(lab.shows(e.resonance_box_x + 2, 296, "Y", RED), !GetParam().is_2_2);
+    EXPECT_EQ(bool(kit::testing::region_is(lab.screen(), e.resonance_box_x, 294, e.resonance_box_x + 10, 305,
+                                           LIGHT_GREY)),
+              GetParam().is_2_2);
     lab.field("");
     for (const kit::TextAt& line : e.resonance_prompt)
         if (!line.text.empty()) {

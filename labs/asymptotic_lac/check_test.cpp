@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "lac/number_field.hpp"
+#include "lac/reference_model.hpp"
+#include "labs/asymptotic_lac/answers.hpp"
+#include "labs/asymptotic_lac/test_oracle.hpp"
+
 namespace asymptotic_lac {
 namespace {
 
@@ -96,6 +101,61 @@ TEST(AsymptoticLacCheck, GroupsAreWrongBeyondTheirTolerances) {
         EXPECT_EQ(e.slope_error, c.slope) << c.what;
         EXPECT_EQ(e.resonance_error, c.resonance) << c.what;
         EXPECT_EQ(e.reference_error, c.reference) << c.what;
+    }
+}
+
+// Every task the draw can give, in both editions, has a right answer that fits the fields:
+// its corners (0.005 .. 1250), resonance frequency, slopes (-80 .. 40) and a point of the
+// first asymptote typed in 5 and 3 characters, taken by the fields' ranges and judged right.
+// The answer comes from the zeros and poles of the drawn W(p), not from the lab's fields.
+TEST(AsymptoticLacCheck, EveryTaskCanBeAnsweredRightWithinItsFields) {
+    for (const Edition* edition : {&EDITION_2_2, &EDITION_2_1}) {
+        SCOPED_TRACE(edition->damping_drawn ? "2.2" : "2.1");
+        lac::reference::TestPc t(12);
+        int failures = 0;
+        for (int number = 1; number <= lac::TASK_COUNT && failures < 5; ++number)
+            for (int draw = 0; draw < 10; ++draw) {
+                ConstructionTask task{lac::lac_task_of_number(number)};
+                draw_task_values(t.pc, *edition, task);
+                show_construction_task_header(t.gfx, task);
+                const testing::AnswerKey key =
+                    testing::answer_key(task.form, task.K, task.T,
+                                        edition->damping_drawn ? testing::ResonanceRule::PeakAbove3dB
+                                                               : testing::ResonanceRule::AnySecondOrder);
+                const testing::Entry entry = testing::right_entry(key);
+                std::string trouble;
+                const auto typed = [&](const std::string& text, int width) {
+                    const std::optional<double> value = lac::parse_number(text);
+                    if (static_cast<int>(text.size()) > width || !value) trouble += " \"" + text + "\"";
+                    return value.value_or(0);
+                };
+                StudentLac s;
+                s.corner_count = static_cast<int>(entry.corners.size());
+                for (int i = 1; i <= s.corner_count; ++i) {
+                    const double w = typed(entry.corners[i - 1], FREQUENCY_WIDTH);
+                    if (w < MIN_FREQUENCY || w > MAX_FREQUENCY || (i > 1 && w <= s.corner_frequencies[i - 1]))
+                        trouble += " corner " + entry.corners[i - 1];
+                    s.corner_frequencies[i] = w;
+                }
+                for (int i = 1; i <= s.corner_count + 1; ++i) s.slopes[i] = typed(entry.slopes[i - 1], SLOPE_WIDTH);
+                s.resonance_answer = entry.resonance ? 1 : 0;
+                if (entry.resonance) {
+                    s.resonance_frequency = typed(entry.resonance_frequency, FREQUENCY_WIDTH);
+                    if (s.resonance_frequency < MIN_FREQUENCY || s.resonance_frequency > MAX_FREQUENCY)
+                        trouble += " resonance " + entry.resonance_frequency;
+                }
+                s.reference_frequency = typed(entry.reference_frequency, FREQUENCY_WIDTH);
+                s.reference_level = typed(entry.reference_level, SLOPE_WIDTH);
+                if (s.reference_frequency < PLOT_LOW_FREQUENCY || s.reference_frequency > PLOT_HIGH_FREQUENCY)
+                    trouble += " reference off the plot";
+                set_corner_columns(s);
+                place_at_reference_point(s);
+                if (check_student_lac(s, task).count() != 0) trouble += " judged wrong";
+                if (!trouble.empty()) {
+                    ADD_FAILURE() << "task " << number << " K " << task.K << ":" << trouble;
+                    ++failures;
+                }
+            }
     }
 }
 

@@ -69,6 +69,12 @@ const std::vector<ScreenScript> SCREENS = [] {
             to_slopes(run, edition);
             run.press(key::ENTER);
         });
+        // Enter without Y or N: the warning on a cleared status row.
+        add(*e, "resonance_warning", [](HeadlessRun& run, const Edition& edition) {
+            to_slopes(run, edition);
+            run.press(key::ENTER);
+            field(run, "");
+        });
         add(*e, "resonance_frequency", [](HeadlessRun& run, const Edition& edition) {
             to_slopes(run, edition);
             run.press(key::ENTER);

@@ -96,6 +96,9 @@ TEST(PhaseHelpText, QuotedLinesStandWhereTheFiguresExpectThem) {
         {61, "Для w>0:"},
     };
     for (const auto& [line, part] : parts) EXPECT_NE(book.line(line).find(part), std::string_view::npos) << "line " << line;
+    // Page 5 draws the first case of the quadratic factor, "при T1²w²<1 ...", under line 121,
+    // which announces it; page 6 draws the second, "Второй,при T1²w²>1 ...".
+    EXPECT_TRUE(book.line(121).ends_with("Рассмотрим два случая. Первый,")) << book.line(121);
     const auto latin_p = [](int line) { return std::ranges::count(book.line(line), 'p'); };
     EXPECT_EQ(latin_p(1), 3);
     EXPECT_EQ(latin_p(2), 1);

@@ -87,6 +87,14 @@ struct Layout {
     int condition_x = 0;
 };
 
+// How far the narrower line of a fraction stands in from the wider one's start: half the
+// difference, so that it stands over or under the middle part of the wider line, but no
+// less than 8 and no more than 50 pixels. Lines of equal width both start at x.
+int indent_of(int width, int widest) {
+    if (width == widest) return 0;
+    return std::clamp((widest - width) / 2, 8, 50);
+}
+
 Layout lay_out(int tf) {
     Layout layout;
     const PhaseTf& entry = phase_tf(tf);
@@ -101,10 +109,10 @@ Layout lay_out(int tf) {
         const int wn = CELL * numerator.cells, wd = CELL * denominator.cells;
         widest = std::max(wn, wd);
         const int shift = numerator.quadratic ? 1 : 0;
-        add_line(f, numerator, (widest - wn) / 2, 0, 4 + shift, -5);
+        add_line(f, numerator, indent_of(wn, widest), 0, 4 + shift, -5);
         const int underscores = (widest + 2 + CELL / 2) / CELL;
         f.push_back(text_at(-2, 6, std::string(static_cast<std::size_t>(underscores), '_')));
-        add_line(f, denominator, (widest - wd) / 2, 20, 24 + shift, 15);
+        add_line(f, denominator, indent_of(wd, widest), 20, 24 + shift, 15);
     }
     if (entry.condition == Condition::NONE) return layout;
     layout.condition_x = entry.condition == Condition::T1_ABOVE_T2 ? 138 : std::clamp(widest, 100, 160);

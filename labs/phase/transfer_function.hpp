@@ -1,7 +1,8 @@
 #pragma once
 // W(p) of the catalogue typeset from its written form: a one-line form on the row y+10, or
 // a fraction with the numerator on y, a bar of underscores at (x-2, y+6) and the denominator
-// on y+20; the narrower line stands centred over or under the wider one, which starts at x.
+// on y+20; the wider line starts at x, the narrower one stands over or under its middle part,
+// indented by half the difference in width, kept within 8 to 50 pixels.
 // A subscript digit stands 6 pixels right of its T in the blank after it, 4 rows below the
 // text (5 where the numerator holds a quadratic factor); an exponent fills the blank after
 // its р or closing parenthesis, 5 rows above. The condition on the time constants follows

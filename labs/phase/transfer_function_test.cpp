@@ -139,8 +139,8 @@ LineInk ink_of_lines(int tf) {
 }
 
 // A fraction's bar lies between its lines and is about as long as the wider line: its end
-// within one cell of the wider line's last glyph. The narrower line stands in the middle.
-TEST(TypesetTransferFunctions, FractionsCentreTheNarrowerLineOverABarOfTheWiderOnesLength) {
+// within one cell of the wider line's last glyph.
+TEST(TypesetTransferFunctions, FractionsHaveABarOfTheWiderLinesLength) {
     for (int tf = 1; tf <= TF_COUNT; ++tf) {
         if (one_line(tf)) continue;
         const LineInk ink = ink_of_lines(tf);
@@ -155,13 +155,67 @@ TEST(TypesetTransferFunctions, FractionsCentreTheNarrowerLineOverABarOfTheWiderO
         // The wider line starts at x: its first glyph's ink lies within its cell's first columns.
         EXPECT_GE(std::min(ink.numerator.x1, ink.denominator.x1), 200);
         EXPECT_LE(std::min(ink.numerator.x1, ink.denominator.x1), 203);
-        const auto middle = [](const testing::Ink& i) { return (i.x1 + i.x2) / 2; };
-        EXPECT_LE(std::abs(middle(ink.numerator) - middle(ink.denominator)), 5);
         const Fragments f = transfer_function_fragments(tf);
         const auto bar = std::ranges::find_if(f, [](const Fragment& g) { return g.text.starts_with("_"); });
         const int underscores = static_cast<int>(std::ranges::count(bar->text, '_'));
         EXPECT_GE(underscores, 6);
         EXPECT_LE(underscores, 20);
+    }
+}
+
+// The cells a line of a fraction takes, counting an exponent after its last character: the
+// numerator's fragments stand on the rows y-5..y+5, the denominator's on y+15..y+25.
+struct Cells {
+    int from = 10000, to = -10000;
+    int width() const { return to - from; }
+};
+
+Cells cells_of_line(int tf, bool numerator) {
+    Cells c;
+    for (const Fragment& f : transfer_function_fragments(tf)) {
+        if (f.x >= condition_offset(tf) && condition_offset(tf) > 0) continue;
+        if (f.text.starts_with("_") || (f.y < 10) != numerator) continue;
+        std::string text = f.text;
+        text.erase(text.find_last_not_of(' ') + 1);
+        c.from = std::min(c.from, f.x);
+        c.to = std::max(c.to, f.x + 8 * static_cast<int>(testing::characters_of(text).size()));
+    }
+    return c;
+}
+
+// The narrower line of a fraction is indented by 8 to 50 pixels and stands over or under
+// the middle part (the middle third) of the wider one; lines of equal width both start at x.
+TEST(TypesetTransferFunctions, FractionsIndentTheNarrowerLineBy8To50Pixels) {
+    for (int tf = 1; tf <= TF_COUNT; ++tf) {
+        if (one_line(tf)) continue;
+        SCOPED_TRACE("tf " + std::to_string(tf));
+        const Cells num = cells_of_line(tf, true), den = cells_of_line(tf, false);
+        const Cells& wider = num.width() >= den.width() ? num : den;
+        const Cells& narrower = num.width() >= den.width() ? den : num;
+        EXPECT_EQ(wider.from, 0);
+        if (num.width() == den.width()) {
+            EXPECT_EQ(narrower.from, 0);
+            continue;
+        }
+        EXPECT_GE(narrower.from, 8);
+        EXPECT_LE(narrower.from, 50);
+        EXPECT_LE(narrower.to, wider.to);
+        const int middle = (narrower.from + narrower.to) / 2;
+        EXPECT_GE(3 * middle, wider.width());
+        EXPECT_LE(3 * middle, 2 * wider.width());
+    }
+    // Worked out from the cells of the lines: K over (T1p+1), 8 and 56 pixels, takes half the
+    // difference, 24; p²(T1p+1), 72, under the 104 of K(T1²p²+T2p+1), 16; K over the 160 of
+    // (T1p+1)²(T2²p²+T1p+1) stops at 50, not 76; K(T2p+1), 64, over p(T1p+1)², 72, keeps 8,
+    // not 4; K(T2p+1) over (T1p+1)², both 64 with its exponent, starts at x.
+    const struct {
+        int tf;
+        bool numerator_indented;
+        int indent;
+    } cases[] = {{3, true, 24}, {36, false, 16}, {51, true, 50}, {67, true, 8}, {58, false, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(cells_of_line(c.tf, c.numerator_indented).from, c.indent) << "tf " << c.tf;
+        EXPECT_EQ(cells_of_line(c.tf, !c.numerator_indented).from, 0) << "tf " << c.tf;
     }
 }
 
