@@ -1,16 +1,20 @@
 // lab_monkey: drives lab programs headless with many seeds of random keys and reports every
 // seed whose run is a fault, a crash or a sanitizer report included (each seed runs in a child
 // process). Build it in the sanitizer build to catch memory errors and undefined behaviour:
-//   lab_monkey <lab|all> <seeds> <keys> [--first N] [--jobs N] [--reduce]
+//   lab_monkey <lab|all|lab@|all@> <seeds> <keys> [--first N] [--jobs N] [--reduce]
+//       "afc_lab@" starts the keys at each screen of afc_lab its golden test reaches, "all@" at
+//       every such screen of every lab that has them
 //   lab_monkey <lab> --seed N (--keys K | --steps "c13 e72 w ...") [--png FILE]
 //       one run in this process: the seed's random keys or the steps the words say; FILE
 //       gets the screen at its end
 // --reduce shrinks the steps of each faulty seed to the few that still bring the fault out
 // and prints them as a headless test script.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +54,7 @@ struct Trial {
     std::int64_t keys_read = 0;
     std::size_t steps_done = 0;
     bool finished = false;
+    long max_rss_kb = 0;  // the child's largest resident memory
 };
 
 std::string temp_path(const std::string& what) {
@@ -120,8 +125,10 @@ pid_t start_child(const Lab& lab, std::uint64_t seed, const std::vector<Step>& s
 
 Trial finish_child(pid_t pid, const std::string& out, const std::string& err) {
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     Trial t;
+    t.max_rss_kb = usage.ru_maxrss;
     std::ifstream file(out);
     int fault = 0, finished = 0;
     std::string verdict, detail;
@@ -170,9 +177,12 @@ void reduce_and_print(const Lab& lab, std::uint64_t seed, std::vector<Step> step
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: lab_monkey <lab|all> <seeds> <keys> [--first N] [--jobs N] [--reduce]\n"
-                 "       lab_monkey <lab> --seed N (--keys K | --steps \"c13 e72 w ...\") [--png FILE]\nlabs:");
+                 "usage: lab_monkey <lab|all|lab@|all@> <seeds> <keys> [--first N] [--jobs N] [--reduce]\n"
+                 "       lab_monkey <lab> --seed N (--keys K | --steps \"c13 e72 w ...\") [--png FILE]\n"
+                 "<lab>@ runs from each screen of the lab that its golden test reaches; labs:");
     for (const Lab& l : monkey::all_labs()) std::fprintf(stderr, " %s", l.name.c_str());
+    std::fprintf(stderr, "\nscreen starts:");
+    for (const Lab& l : monkey::screen_labs()) std::fprintf(stderr, " %s", l.name.c_str());
     std::fprintf(stderr, "\n");
     return 2;
 }
@@ -205,11 +215,13 @@ int main(int argc, char** argv) {
     std::vector<const Lab*> labs;
     if (which == "all") {
         for (const Lab& l : monkey::all_labs()) labs.push_back(&l);
+    } else if (which.back() == '@') {  // every screen start of a lab, or of all with "all@"
+        for (const Lab& l : monkey::screen_labs())
+            if (which == "all@" || l.name.rfind(which, 0) == 0) labs.push_back(&l);
     } else if (const Lab* l = monkey::find_lab(which)) {
         labs.push_back(l);
-    } else {
-        return usage();
     }
+    if (labs.empty()) return usage();
     if (std::string(argv[2]) == "--seed") {
         if (argc < 6 || labs.size() != 1 || !number(argv[3])) return usage();
         const auto seed = static_cast<std::uint64_t>(*number(argv[3]));
@@ -247,6 +259,7 @@ int main(int argc, char** argv) {
         };
         std::map<pid_t, Running> running;
         long long next = first, done = 0, ended = 0;
+        long max_rss_kb = 0;
         std::int64_t keys_read = 0;
         std::map<std::string, std::vector<std::uint64_t>> found;  // signature -> seeds
         while (done < seeds) {
@@ -269,6 +282,7 @@ int main(int argc, char** argv) {
             ++done;
             keys_read += std::max<std::int64_t>(t.keys_read, 0);
             if (t.finished) ++ended;
+            max_rss_kb = std::max(max_rss_kb, t.max_rss_kb);
             if (!t.fault) continue;
             ++faults;
             const bool new_kind = found.find(t.signature) == found.end();
@@ -279,8 +293,10 @@ int main(int argc, char** argv) {
             if (reduce && new_kind) reduce_and_print(*lab, r.seed, monkey::random_steps(r.seed, keys), t);
             std::fflush(stdout);
         }
-        std::printf("%s: %lld seeds of %d keys, %lld codes read, %lld runs ended, %zu kinds of fault\n",
-                    lab->name.c_str(), seeds, keys, static_cast<long long>(keys_read), ended, found.size());
+        std::printf("%s: %lld seeds of %d keys, %lld codes read, %lld runs ended, at most %ld MB a run, %zu kinds of "
+                    "fault\n",
+                    lab->name.c_str(), seeds, keys, static_cast<long long>(keys_read), ended, max_rss_kb / 1024,
+                    found.size());
         for (const auto& [signature, list] : found)
             std::printf("  %zu x %s (first seed %llu)\n", list.size(), signature.c_str(),
                         static_cast<unsigned long long>(list.front()));

@@ -1,12 +1,18 @@
 #include "monkey/labs.hpp"
 
+#include <algorithm>
+
 #include "kit/shell_settings.hpp"
 #include "labs/afc/exercise.hpp"
+#include "labs/afc/screens.hpp"
 #include "labs/asymptotic_lac/asymptotic_lac_lab.hpp"
+#include "labs/asymptotic_lac/screen_scripts.hpp"
 #include "labs/input_response/input_response_lab.hpp"
 #include "labs/lfc_afc/exercise.hpp"
+#include "labs/links_match/game.hpp"
 #include "labs/links_quiz/links_quiz.hpp"
 #include "labs/phase/exercise.hpp"
+#include "labs/stability/screens.hpp"
 #include "labs/stability/stability_lab.hpp"
 
 namespace monkey {
@@ -40,6 +46,7 @@ const std::vector<Lab>& all_labs() {
             [](platform::Pc& pc) { return links_quiz::links_quiz_main(pc, links_quiz::Edition::V1_3); }),
         lab(Deliverable::links_quiz_v12,
             [](platform::Pc& pc) { return links_quiz::links_quiz_main(pc, links_quiz::Edition::V1_2); }),
+        lab(Deliverable::links_match, [](platform::Pc& pc) { return links_match::run_matching_game(pc); }),
         lab(Deliverable::input_response_lab, input_response::input_response_lab_main, platform::MODE_640x480),
         // The same lab on the EGA screen its tests also run.
         lab(Deliverable::input_response_lab, input_response::input_response_lab_main, platform::MODE_640x350,
@@ -49,9 +56,40 @@ const std::vector<Lab>& all_labs() {
     return labs;
 }
 
+namespace {
+
+// The lab `program` started at a screen: "<program>@<screen>", the screen's name without the
+// program's before it.
+Lab at_screen(std::string_view program, const std::string& screen, std::function<void(platform::HeadlessRun&)> reach) {
+    const auto& labs = all_labs();
+    Lab l = *std::find_if(labs.begin(), labs.end(), [&](const Lab& each) { return each.name == program; });
+    const std::string prefix = std::string(program) + "_";
+    l.name = std::string(program) + "@" + (screen.rfind(prefix, 0) == 0 ? screen.substr(prefix.size()) : screen);
+    l.reach = std::move(reach);
+    return l;
+}
+
+}  // namespace
+
+const std::vector<Lab>& screen_labs() {
+    static const std::vector<Lab> labs = [] {
+        std::vector<Lab> list;
+        for (const kit::testing::LabScreen& s : afc::testing::lab_screens()) list.push_back(at_screen("afc_lab", s.name, s.reach));
+        for (const kit::testing::LabScreen& s : stability::testing::lab_screens())
+            list.push_back(at_screen("stability_lab", s.name, s.reach));
+        for (const asymptotic_lac::testing::ScreenScript& s : asymptotic_lac::testing::distinct_screens()) {
+            const std::string_view program = kit::shell_settings(s.edition->deliverable).program;
+            list.push_back(at_screen(program, s.name, [s](platform::HeadlessRun& run) { s.drive(run, *s.edition); }));
+        }
+        return list;
+    }();
+    return labs;
+}
+
 const Lab* find_lab(std::string_view name) {
-    for (const Lab& l : all_labs())
-        if (l.name == name) return &l;
+    for (const std::vector<Lab>* labs : {&all_labs(), &screen_labs()})
+        for (const Lab& l : *labs)
+            if (l.name == name) return &l;
     return nullptr;
 }
 

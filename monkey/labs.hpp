@@ -9,6 +9,9 @@
 namespace monkey {
 
 const std::vector<Lab>& all_labs();
-const Lab* find_lab(std::string_view name);  // nullptr when there is none
+// Labs whose random keys begin at one of their distinct screens, reached by the sessions of
+// their golden tests: "afc_lab@worked_example_page_2", "stability_lab@completion", ...
+const std::vector<Lab>& screen_labs();
+const Lab* find_lab(std::string_view name);  // of either list; nullptr when there is none
 
 }  // namespace monkey

@@ -308,7 +308,8 @@ Outcome run_steps(const Lab& lab, std::uint64_t seed, std::span<const Step> step
         return true;
     };
     try {
-        bool ended = settle();  // the program's start, up to its first wait for a key
+        if (s->lab.reach) s->lab.reach(run);
+        bool ended = settle();  // the program's start or the screen reached, waiting for a key
         for (std::size_t i = 0; i < steps.size() && !ended; ++i) {
             const Step& step = steps[i];
             outcome.steps_done = i + 1;

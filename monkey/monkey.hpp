@@ -51,13 +51,15 @@ std::vector<Step> parse_steps(std::string_view text);
 // The steps as the calls of a headless test script, e.g. "run.press(key::ENTER).until_idle();".
 std::string steps_script(std::span<const Step> steps);
 
-// A program under test: its name, its entry, its screen mode and every exit code it may end
-// with.
+// A program under test: its name, its entry, its screen mode, every exit code it may end
+// with, and where the random keys begin: at its start, or at a screen a scripted session
+// reaches first (with its draws scripted as the session needs).
 struct Lab {
     std::string name;
     platform::Program program;
     platform::Mode mode = platform::MODE_640x350;
     std::vector<int> exit_codes{0};
+    std::function<void(platform::HeadlessRun&)> reach{};
 };
 
 struct Limits {

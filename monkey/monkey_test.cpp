@@ -168,7 +168,7 @@ class LabMonkey : public ::testing::TestWithParam<std::string> {};
 TEST_P(LabMonkey, RandomKeysBringOutNoFault) {
     const Lab* lab = find_lab(GetParam());
     ASSERT_NE(lab, nullptr);
-    constexpr int SEEDS = 12, KEYS = 2500;
+    constexpr int SEEDS = 24, KEYS = 2500;
     for (std::uint64_t seed = 1; seed <= SEEDS; ++seed) {
         const Outcome o = run_steps(*lab, seed, random_steps(seed, KEYS));
         EXPECT_FALSE(o.fault()) << lab->name << " seed " << seed << ": " << verdict_name(o.verdict) << ": "
@@ -176,6 +176,29 @@ TEST_P(LabMonkey, RandomKeysBringOutNoFault) {
                                 << seed << " --reduce";
     }
 }
+
+// A few seeds from every distinct screen of the labs whose golden tests reach them.
+class LabMonkeyFromScreens : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(LabMonkeyFromScreens, RandomKeysFromEveryScreenBringOutNoFault) {
+    constexpr int SEEDS = 3, KEYS = 400;
+    int screens = 0;
+    for (const Lab& lab : screen_labs()) {
+        if (lab.name.rfind(GetParam() + "@", 0) != 0) continue;
+        ++screens;
+        for (std::uint64_t seed = 1; seed <= SEEDS; ++seed) {
+            const Outcome o = run_steps(lab, seed, random_steps(seed, KEYS));
+            EXPECT_FALSE(o.fault()) << lab.name << " seed " << seed << ": " << verdict_name(o.verdict) << ": "
+                                    << o.detail << "\n  again: lab_monkey " << lab.name << " 1 " << KEYS
+                                    << " --first " << seed << " --reduce";
+        }
+    }
+    EXPECT_GT(screens, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, LabMonkeyFromScreens,
+                         ::testing::Values("afc_lab", "stability_lab", "asymptotic_lac_lab", "asymptotic_lac_lab_v21"),
+                         [](const ::testing::TestParamInfo<std::string>& lab) { return lab.param; });
 
 std::vector<std::string> lab_names() {
     std::vector<std::string> names;
