@@ -192,13 +192,16 @@ std::vector<Step> random_steps(std::uint64_t seed, int keys) {
     std::mt19937_64 g(seed);
     // Each seed presses in one manner: moving through menus, typing, or anything at all.
     Step (*const random_key)(std::mt19937_64&) = seed % 3 == 0 ? byte_key : seed % 3 == 1 ? menu_key : typing_key;
+    // Every other triple of seeds types in bursts: long runs of keys typed ahead at once.
+    const bool bursts = seed / 3 % 2 == 1;
+    const int pause_in_100 = bursts ? 6 : 62, wait_one_in = bursts ? 300 : 8;
     std::vector<Step> steps;
     for (int k = 0; k < keys; ++k) {
         const int gap = uniform(g, 0, 99);
-        if (gap < 55) steps.push_back({Step::Idle, uniform(g, 20, 300)});
-        else if (gap < 62) steps.push_back({Step::Idle, uniform(g, 1000, 6000)});
+        if (gap < pause_in_100 - 7) steps.push_back({Step::Idle, uniform(g, 20, 300)});
+        else if (gap < pause_in_100) steps.push_back({Step::Idle, uniform(g, 1000, 6000)});
         steps.push_back(random_key(g));
-        if (uniform(g, 0, 7) == 0) steps.push_back({Step::Wait, 0});
+        if (uniform(g, 1, wait_one_in) == 1) steps.push_back({Step::Wait, 0});
     }
     if (steps.empty() || steps.back().kind != Step::Wait) steps.push_back({Step::Wait, 0});
     return steps;

@@ -36,7 +36,8 @@ struct Step {
 
 // `keys` random keys (codes, extended keys and breaks), with idle time before many of them
 // and waits after some, ending with a wait. A seed presses in one of three manners, in turn:
-// any codes at all, menu keys (arrows, function keys, Enter) most, or typing numbers most.
+// any codes at all, menu keys (arrows, function keys, Enter) most, or typing numbers most;
+// every other three seeds type in bursts, long runs of keys with no time between them.
 std::vector<Step> random_steps(std::uint64_t seed, int keys);
 
 // The time of day a seed's run starts at, in hundredths: noon, or for every fifth seed a
