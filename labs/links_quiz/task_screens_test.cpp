@@ -185,7 +185,7 @@ TEST(TaskScreens, PanelsCutTheCurvesThatLeaveThem) {
     EXPECT_EQ(count_colour(curve_alone(C::LOG_AMPLITUDE_RESPONSE, 9, 1), 0, 0, 639, 349, WHITE), 210);
 
     // The conservative hodograph shows only the points within 83 columns and 34 rows of its
-    // origin (480,120): 30/|1 - 0.04w^2| is 84 or more for 0.8 < w^2 / 25 < 1.36.
+    // origin (480,120): 30/|1 - 0.04w^2| is 84 or more for 0.64 < w^2 / 25 < 1.36.
     fb = curve_alone(C::AMPLITUDE_PHASE_RESPONSE, 5, 2);
     EXPECT_EQ(count_colour(fb, 0, 0, 480 - 84, 349, LIGHT_MAGENTA), 0);
     EXPECT_EQ(count_colour(fb, 480 + 84, 0, 639, 349, LIGHT_MAGENTA), 0);
