@@ -226,6 +226,14 @@ TEST(TypicalLinkCurves, AmplitudePhasePointsAreTheirFrequencyResponse) {
     const AfcPoint peak = typical_link_afc_point(TypicalLink::CONSERVATIVE, 5);
     EXPECT_NEAR(peak.re, -3000, 1e-3);
     EXPECT_NEAR(peak.im, 0, 1e-3);
+
+    // The isodromic point at w = 2.4 is 15 - 12.5j for the textbook link, a half. The stored
+    // pi lies 4.1e-10 above the true one and turns the phase by half that, which moves the
+    // imaginary part 15 * 2.05e-10 = 3.1e-9 below -12.5: it rounds to -13.
+    const AfcPoint half = typical_link_afc_point(TypicalLink::ISODROMIC, 120 / 50.0);
+    EXPECT_NEAR(half.re, 15, 1e-6);
+    EXPECT_NEAR(half.im, -12.5 - 3.1e-9, 0.1e-9);
+    EXPECT_EQ(std::lround(half.im), -13);
 }
 
 TEST(TypicalLinks, EachCharacteristicNumbersTheLinksThatHaveItsCurve) {

@@ -1,6 +1,7 @@
 #pragma once
 // Font tables generated at build time from Debian's console-data (the 8x8 screen font,
-// alt-8x8, in code page 866 order) and hershey-fonts-data (the stroked font).
+// alt-8x8, in code page 866 order) and hershey-fonts-data (the single-stroke stroked font,
+// see FONTS.md).
 #include <cstdint>
 
 namespace platform::font_data {

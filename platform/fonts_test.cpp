@@ -1,4 +1,4 @@
-// The converted 8x8 font against the installed source font it was made from.
+// The converted fonts against the installed source fonts they were made from.
 #include "platform/fonts.hpp"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 
 #include "font_sources.hpp"
 #include "platform/cp866.hpp"
+#include "platform/framebuffer.hpp"
 
 namespace platform {
 namespace {
@@ -65,6 +66,37 @@ TEST(ConvertedFont, TheCapitalShortIHasItsBreveApartAboveTheBodyOfI) {
     EXPECT_EQ(short_i[1], 0) << "the breve stands apart";
     for (int r = 2; r < 8; ++r) EXPECT_EQ(short_i[r], small_i[r]) << "row " << r << " is not the body of И";
     EXPECT_EQ(short_i[6], converted(CAPITAL_I)[6]) << "on the baseline";
+}
+
+std::vector<fontgen::StrokeGlyph> hershey(const std::string& name) {
+    const auto bytes = fontgen::read_file(std::string(LABS_HERSHEY_DIR) + "/" + name);
+    return fontgen::parse_jhf(std::string(bytes.begin(), bytes.end()));
+}
+
+// The screens are laid out with the advances of the complex Hershey design, so the
+// single-stroke glyphs keep them: the widths of the menu lines and of "arg(z" that the lab
+// layouts rely on stay what they were.
+TEST(StrokedFont, EveryCharacterKeepsTheAdvanceOfTheComplexDesign) {
+    const auto latin = hershey("timesr.jhf"), cyrillic_a = hershey("cyrilc_1.jhf"), cyrillic_b = hershey("cyrillic.jhf");
+    auto expect_bounds = [](int code, const fontgen::StrokeGlyph& source) {
+        const auto& g = font_data::STROKE_GLYPHS[code];
+        EXPECT_EQ(g.left, source.left) << letter(code);
+        EXPECT_EQ(g.right, source.right) << letter(code);
+    };
+    for (int c = 0x20; c <= 0x7E; ++c) expect_bounds(c, latin[static_cast<std::size_t>(c - 0x20)]);
+    // cyrilc_1 holds А..Щ and а..щ at the places of A..Z and a..z, cyrillic the rest.
+    for (int i = 0; i < 26; ++i) {
+        expect_bounds(unicode_to_cp866(U'А' + static_cast<char32_t>(i)), cyrillic_a[static_cast<std::size_t>('A' + i - 0x20)]);
+        expect_bounds(unicode_to_cp866(U'а' + static_cast<char32_t>(i)), cyrillic_a[static_cast<std::size_t>('a' + i - 0x20)]);
+    }
+    const std::pair<char32_t, char> rest[] = {{U'Ъ', ']'}, {U'Ы', '$'}, {U'Ь', '_'}, {U'Э', 'C'}, {U'Ю', 'U'}, {U'Я', '^'},
+                                              {U'ъ', '|'}, {U'ы', '&'}, {U'ь', '~'}, {U'ю', 'u'}, {U'я', '}'}};
+    for (auto [cyrillic, at] : rest) expect_bounds(unicode_to_cp866(cyrillic), cyrillic_b[static_cast<std::size_t>(at - 0x20)]);
+
+    Framebuffer fb;
+    fb.set_text_style(Font::SmallStroked, 4);
+    EXPECT_EQ(fb.text_width("F2 - PАЗБОP ПPАВИЛЬHОГО ОТВЕТА.    ENTER - пpодолжение pаботы"), 413);
+    EXPECT_EQ(fb.text_width("arg(z"), 29);
 }
 
 }  // namespace

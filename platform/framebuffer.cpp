@@ -463,15 +463,31 @@ int Framebuffer::text_width(std::string_view utf8) const { return text_width_cp8
 
 void Framebuffer::draw_stroked(int x, int y, std::string_view bytes) {
     const double scale = text_size_ / 12.0;
+    // Each glyph is fitted to whole pixels: the leftmost and rightmost points of its strokes
+    // and its cap top and baseline stay where rounding puts them, and the points between are
+    // spaced evenly between those pixels. Rounding every point on its own from the glyph
+    // origin leaves the two sides of a 5-pixel digit at different fractions of a pixel, and
+    // the digit comes out lopsided (a 3 like a 9).
+    const double y_scale = text_height() / 21.0;
     double pen = x;
     for (char ch : bytes) {
         const auto& g = font_data::STROKE_GLYPHS[static_cast<std::uint8_t>(ch)];
-        const int ox = round_half_away(pen);
+        const auto* points = font_data::STROKE_POINTS + g.first;
+        int ink_left = 0, ink_right = 0;
+        for (int i = 0; i < g.count; ++i) {
+            ink_left = i ? std::min<int>(ink_left, points[i].x) : points[i].x;
+            ink_right = i ? std::max<int>(ink_right, points[i].x) : points[i].x;
+        }
+        const int origin = round_half_away(pen);
+        const int left_px = round_half_away((ink_left - g.left) * scale);
+        const int right_px = round_half_away((ink_right - g.left) * scale);
+        const double x_scale = ink_right > ink_left ? static_cast<double>(right_px - left_px) / (ink_right - ink_left) : scale;
+        const int ink_x = origin + left_px;
         int last_x = 0, last_y = 0;
         for (int i = 0; i < g.count; ++i) {
-            const auto& p = font_data::STROKE_POINTS[g.first + i];
-            const int px = ox + round_half_away((p.x - g.left) * scale);
-            const int py = y + round_half_away((p.y + 12) * scale);
+            const auto& p = points[i];
+            const int px = ink_x + round_half_away((p.x - ink_left) * x_scale);
+            const int py = y + round_half_away((p.y + 12) * y_scale);
             if (i > 0 && !p.pen_up) raster_line(last_x, last_y, px, py, colour_, 1, false);
             last_x = px;
             last_y = py;

@@ -35,8 +35,10 @@
 //   then its outline in the drawing colour.
 // - Text is transparent: only glyph pixels are set, in the drawing colour. The 8x8 bitmap
 //   font at size n draws each font pixel as an n x n block in 8n x 8n cells. The small
-//   stroked font at size n draws Hershey strokes at n/12 pixel per font unit (cap height 7
-//   pixels at size 4) as solid width-1 lines whatever the line settings.
+//   stroked font at size n draws single-stroke Hershey glyphs at n/12 pixel per font unit
+//   (cap height 7 pixels at size 4, 5 at size 3) as solid width-1 lines whatever the line
+//   settings, each glyph fitted to whole pixels (its outermost strokes and its cap top and
+//   baseline on the pixels rounding gives them, the points between evenly spaced).
 // - Justification boxes: width = text width, height = text height; left/centre/right put x
 //   at the left edge, the middle (x - w/2) or the right edge (x - w) of the box, top/centre/
 //   bottom likewise for y. The stroked font's box runs from the cap top to the baseline.

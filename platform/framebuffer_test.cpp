@@ -6,11 +6,15 @@
 #include <climits>
 #include <array>
 #include <cmath>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -700,6 +704,107 @@ TEST(StrokedFont, CapHeightAndOneDesignForLatinAndCyrillic) {
         fb.set_text_style(Font::SmallStroked, 4);
         fb.draw_text_cp866(50, 50, std::string(1, static_cast<char>(code)));
         EXPECT_GT(lit(fb).size(), 5u) << "code " << code;
+    }
+}
+
+// The pixels of one character of the stroked font drawn at (20, 20).
+PixelSet stroked_glyph(const std::string& character, int size) {
+    Framebuffer fb;
+    fb.set_text_style(Font::SmallStroked, size);
+    fb.draw_text(20, 20, character);
+    return lit(fb);
+}
+
+// The number of pixels in which two glyphs differ, laid over each other as well as a shift
+// of a pixel sideways allows: what a reader has to tell them apart by.
+std::size_t glyph_difference(const PixelSet& a, const PixelSet& b) {
+    std::size_t best = SIZE_MAX;
+    for (int dx = -1; dx <= 1; ++dx) {
+        const PixelSet moved = shifted(b, dx, 0);
+        std::vector<std::pair<int, int>> differing;
+        std::set_symmetric_difference(a.begin(), a.end(), moved.begin(), moved.end(), std::back_inserter(differing));
+        best = std::min(best, differing.size());
+    }
+    return best;
+}
+
+// The number of closed counters of a glyph: regions of unlit pixels (4-connected) that
+// cannot be left without crossing lit ones.
+int counters(const PixelSet& glyph) {
+    int x1 = INT_MAX, y1 = INT_MAX, x2 = INT_MIN, y2 = INT_MIN;
+    for (auto [x, y] : glyph) x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
+    PixelSet seen;
+    int regions = 0;
+    for (int y = y1 - 1; y <= y2 + 1; ++y)
+        for (int x = x1 - 1; x <= x2 + 1; ++x) {
+            if (glyph.count({x, y}) || seen.count({x, y})) continue;
+            bool outside = false;
+            std::vector<std::pair<int, int>> todo = {{x, y}};
+            seen.insert({x, y});
+            while (!todo.empty()) {
+                const auto [px, py] = todo.back();
+                todo.pop_back();
+                if (px < x1 || px > x2 || py < y1 || py > y2) outside = true;
+                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const std::pair<int, int> next{px + dx, py + dy};
+                    if (next.first < x1 - 1 || next.first > x2 + 1 || next.second < y1 - 1 || next.second > y2 + 1) continue;
+                    if (glyph.count(next) || seen.count(next)) continue;
+                    seen.insert(next);
+                    todo.push_back(next);
+                }
+            }
+            if (!outside) ++regions;
+        }
+    return regions;
+}
+
+// The characters the labs write in the stroked font, with the closed counters of their
+// shapes (a 3 has none, a 9 one, an 8 two): digits at sizes 3 and 4, letters and signs at
+// size 4 only. A Latin letter drawn as the Cyrillic one (P as Р) stands here once.
+struct LabCharacter {
+    std::string text;
+    int counters;
+};
+const std::vector<LabCharacter> LAB_DIGITS = {{"0", 1}, {"1", 0}, {"2", 0}, {"3", 0}, {"4", 1},
+                                              {"5", 0}, {"6", 1}, {"7", 0}, {"8", 2}, {"9", 1}};
+const std::vector<LabCharacter> LAB_LETTERS_AND_SIGNS = {
+    {"F", 0}, {"E", 0}, {"N", 0}, {"T", 0}, {"R", 1}, {"P", 1}, {"H", 0}, {"A", 1}, {"С", 0}, {"П", 0},
+    {"В", 2}, {"К", 0}, {"И", 0}, {"З", 0}, {"О", 1}, {"Б", 1}, {"Л", 0}, {"Ь", 1}, {"Г", 0}, {"a", 1},
+    {"r", 0}, {"g", 1}, {"z", 0}, {"п", 0}, {"о", 1}, {"д", 1}, {"л", 0}, {"ж", 0}, {"е", 1}, {"н", 0},
+    {"и", 0}, {"б", 1}, {"т", 0}, {"ы", 1}, {"р", 1}, {"(", 0}, {")", 0}, {"+", 0}, {"-", 0}, {".", 0}};
+
+TEST(StrokedFont, TheLabsCharactersHaveTheCountersOfTheirShapes) {
+    // A counter closed by a stroke end that comes too near (the old 3 read as a 9, the 6 as
+    // an 8) or a counter filled (an 8 as a blot) shows here.
+    for (int size : {3, 4})
+        for (const LabCharacter& c : LAB_DIGITS) {
+            if (size == 3 && c.text == "4") continue;  // at 5 pixels the strokes fill the 4's triangle
+            EXPECT_EQ(counters(stroked_glyph(c.text, size)), c.counters) << c.text << " at size " << size;
+        }
+    for (const LabCharacter& c : LAB_LETTERS_AND_SIGNS)
+        EXPECT_EQ(counters(stroked_glyph(c.text, 4)), c.counters) << c.text;
+}
+
+TEST(StrokedFont, TheLabsCharactersAreToldApart) {
+    // Any two differ in 3 pixels or more; two digits, or a digit and a letter like it, in 4
+    // or more.
+    const std::set<std::pair<std::string, std::string>> look_alike = {{"0", "О"}, {"3", "З"}, {"6", "б"}, {"8", "В"}};
+    auto is_digit = [](const std::string& c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '9'; };
+    std::vector<std::string> size_4;
+    for (const auto* set : {&LAB_DIGITS, &LAB_LETTERS_AND_SIGNS})
+        for (const LabCharacter& c : *set) size_4.push_back(c.text);
+    std::vector<std::string> size_3;
+    for (const LabCharacter& c : LAB_DIGITS) size_3.push_back(c.text);
+    for (const auto& [size, characters] : {std::pair{3, size_3}, std::pair{4, size_4}}) {
+        std::vector<PixelSet> glyphs;
+        for (const std::string& c : characters) glyphs.push_back(stroked_glyph(c, size));
+        for (std::size_t i = 0; i < glyphs.size(); ++i)
+            for (std::size_t j = i + 1; j < glyphs.size(); ++j) {
+                const std::string &a = characters[i], &b = characters[j];
+                const bool close = (is_digit(a) && is_digit(b)) || look_alike.count({a, b});
+                EXPECT_GE(glyph_difference(glyphs[i], glyphs[j]), close ? 4u : 3u)
+                    << a << " and " << b << " at size " << size;
+            }
     }
 }
 

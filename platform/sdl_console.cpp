@@ -352,7 +352,6 @@ void SdlConsole::present() {
     if (resend_ && !drawn) SDL_UpdateWindowSurface(window_.get());
     resend_ = false;
     last_shown_ = Clock::now();
-    speaker_.start();  // after the first picture, which it would only hold up
 }
 
 SdlConsole::Picture SdlConsole::capture() {

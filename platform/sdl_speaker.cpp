@@ -61,7 +61,12 @@ void Speaker::set_frequency(int hz) {
     hz_.store(hz);
     if (device_ != 0 || !available()) return;
     open_device();
-    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);  // the tone is set: its first buffer sounds
+    if (device_ != 0) {
+        SDL_PauseAudioDevice(device_, 0);  // the tone is set: its first buffer sounds
+    } else {  // no device to sound on: stay silent, without SDL's audio running for nothing
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audio_started_ = false;
+    }
 }
 
 void Speaker::close_if_quiet() {
@@ -69,6 +74,10 @@ void Speaker::close_if_quiet() {
     SDL_CloseAudioDevice(device_);
     device_ = 0;
     quiet_since_.reset();
+    // SDL's audio runs a thread of its own while started (it watches for devices plugged in):
+    // a silent speaker stops it too, and the next tone starts the audio again.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audio_tried_ = audio_started_ = false;
 }
 
 std::optional<Speaker::Clock::time_point> Speaker::close_due() const {

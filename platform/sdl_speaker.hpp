@@ -19,8 +19,8 @@ struct SquareWave {
     void fill(std::span<std::int16_t> out, int hz, int rate, std::int16_t amplitude);
 };
 
-// The audio device of the window, held only while it sounds: a silent speaker has no device
-// and no audio thread. The first tone opens the device with the tone already set, so the
+// The audio device of the window, held only while it sounds: a silent speaker has no device,
+// no audio thread and SDL's audio not started. The first tone opens the device with the tone already set, so the
 // beep starts with its first sample, a whole high half-period; the device is closed once it
 // has been silent for `linger` (the tail of the last beep played out, and a quick series of
 // beeps keeps one device). When no audio device opens, every call does nothing.
@@ -32,7 +32,8 @@ public:
     Speaker(const Speaker&) = delete;
     Speaker& operator=(const Speaker&) = delete;
 
-    // Starts SDL's audio, once; set_frequency does it too when needed.
+    // Starts SDL's audio unless a start was tried since the last close; set_frequency does it
+    // when a tone needs it.
     void start();
     bool available();  // audio started, so that tones can sound
 

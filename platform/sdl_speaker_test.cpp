@@ -78,6 +78,7 @@ TEST(Speaker, HoldsADeviceOnlyWhileItSoundsAndEveryBeepStartsWhole) {
     setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
     {
         Speaker speaker(std::chrono::milliseconds(300));
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "a new speaker has not started SDL's audio";
         ASSERT_TRUE(speaker.available());
         EXPECT_FALSE(speaker.device_open()) << "a silent speaker holds no device";
         for (const int hz : {700, 1000}) {  // 700 Hz leaves the phase of the wave mid-period
@@ -94,6 +95,7 @@ TEST(Speaker, HoldsADeviceOnlyWhileItSoundsAndEveryBeepStartsWhole) {
             speaker.close_if_quiet();
             EXPECT_FALSE(speaker.device_open());
             EXPECT_FALSE(speaker.close_due());
+            EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "nor SDL's audio with its thread";
 
             // Silence, the tone from the start of its period to its end, silence.
             const std::vector<std::int16_t> s = samples_in(path);

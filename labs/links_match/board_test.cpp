@@ -166,6 +166,7 @@ TEST(GameBoard, TheReadyPromptWaitsForEnterAndLeavesThePointer) {
 
     run.press(key::SPACE).press('y').press_extended(key::UP).until_idle();
     EXPECT_FALSE(run.finished());
+    EXPECT_EQ(run.parked_in(), "read") << "the prompt sleeps in a key read, it does not poll";
     run.press(key::ENTER).until_idle();
     ASSERT_TRUE(run.finished());
     const Framebuffer& s = run.screen();
@@ -195,6 +196,7 @@ TEST(GameBoard, TheLevelBoxWidensAndSpaceIsTheFeedbackKey) {
     });
     run.press(key::ENTER).press(key::ESC).press_extended(key::DOWN).until_idle();
     EXPECT_FALSE(run.finished());
+    EXPECT_EQ(run.parked_in(), "read");
     ExpectedScreen hint(0);
     hint.text(452, 324, 1, BLUE, "Продолжение - клавиша").outline(500, 336, 580, 342, DARK_GREY);
     EXPECT_TRUE(hint.shown_in(run.screen(), 440, 318, 639, 349));

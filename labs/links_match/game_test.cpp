@@ -218,8 +218,10 @@ struct Game {
                   asked_at_level[s.level] += 1;
               });
           }) {
-        run.press('x').until_idle();     // the title takes any key
-        run.press(key::ENTER).until_idle();  // the ready prompt
+        run.press('x').until_idle();  // the title takes any key
+        // The ready prompt waits in a key read: the program sleeps until Enter.
+        EXPECT_EQ(run.parked_in(), "read");
+        run.press(key::ENTER).until_idle();
     }
 
     // Answers the question on the board `after_ms` after the wait parked, then Space.
@@ -284,6 +286,7 @@ TEST(MatchGame, TwelveLevelsOfRightAnswersCompleteTheWork) {
     EXPECT_EQ(count_colour(screen, 225, 70, 425, 180, BLUE) > 1000, true) << "the board is not cleared";
     EXPECT_EQ(beeps(game.run.tones(), 100), 24) << "two beeps at each level start";
     EXPECT_EQ(beeps(game.run.tones(), 200), 0) << "no wrong answer";
+    EXPECT_EQ(game.run.parked_in(), "read") << "the completion waits asleep for its release key";
 
     game.run.press(key::SPACE).press(key::ENTER).press_extended(key::UP).until_idle();
     EXPECT_FALSE(game.run.finished()) << "only the release key ends the program";
@@ -335,6 +338,10 @@ TEST(MatchGame, AFailureFromLevelTwoOnSendsTheStudentBackToLevelOne) {
     ExpectedScreen total(CYAN);
     total.text(572, 60, 1, BLUE, "  154").text(572, 80, 1, BLUE, "   99");
     EXPECT_TRUE(total.shown_in(screen, 570, 60, 610, 88));
+    // Level starts: levels 1 to 7 of the failed pass (8 to 12 are skipped), all twelve of the
+    // next one, each with its two beeps; one 200 ms tone for each of the two wrong answers.
+    EXPECT_EQ(beeps(game.run.tones(), 100), 2 * (7 + 12));
+    EXPECT_EQ(beeps(game.run.tones(), 200), 2);
     game.run.press(key::ESC).until_idle();
     EXPECT_EQ(game.run.exit_code(), 0);
 }
@@ -362,6 +369,16 @@ TEST(MatchGameGolden, EveryScreenMatchesItsReviewedPicture) {
     EXPECT_TRUE(kit::testing::matches_golden(game.run.screen(), "links_match_level_10"));
     game.answer_right(30);
     EXPECT_TRUE(kit::testing::matches_golden(game.run.screen(), "links_match_completion"));
+
+    // The bar run out: a key a tenth of a second after the limit of the first question (60 s)
+    // frames the right box, which is then marked as the right answer; no key at all leaves
+    // no frame. The eaten bar takes the scale's outline and caption with it.
+    Game late;
+    late.run.idle(60100).press_extended(ARROWS[static_cast<std::size_t>(late.question.correct_position)]).until_idle();
+    EXPECT_TRUE(kit::testing::matches_golden(late.run.screen(), "links_match_late_answer"));
+    late.run.press(key::SPACE).until_idle();
+    late.run.idle(61000).until_idle();
+    EXPECT_TRUE(kit::testing::matches_golden(late.run.screen(), "links_match_no_answer"));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The matching game's gallery: the board before and after the ready prompt, every
 // representation of every link in the boxes of the board (the prompt in yellow, options in
-// white), every notation of the items that have several, the small glyphs enlarged, and a
-// session from the title to the completion, for a person to look at.
+// white), every notation of the items that have several, the small glyphs enlarged, a
+// session from the title to the completion, and answers the bar ran out on, for a person to
+// look at.
 #include <string>
 #include <vector>
 
@@ -154,6 +155,22 @@ void session(Gallery& gallery) {
     gallery.write(run.screen(), "links_match_completion");
 }
 
+// The bar run out: the right box chosen a tenth of a second late (framed, then marked), and a
+// question left without a key.
+void late_answers(Gallery& gallery) {
+    int correct = 0;
+    HeadlessRun run([&](Pc& pc) {
+        return run_matching_game(pc, [&](const MatchQuestion& q, const MatchGameState&) { correct = q.correct_position; });
+    });
+    run.press('x').press(key::ENTER).until_idle();
+    const int arrows[] = {0, key::UP, key::RIGHT, key::DOWN, key::LEFT};
+    run.idle(60100).press_extended(arrows[correct]).until_idle();
+    gallery.write(run.screen(), "links_match_late_answer");
+    run.press(key::SPACE).until_idle();
+    run.idle(61000).until_idle();
+    gallery.write(run.screen(), "links_match_no_answer");
+}
+
 }  // namespace
 }  // namespace links_match
 
@@ -163,5 +180,6 @@ int main(int argc, char** argv) {
     links_match::every_notation(gallery);
     links_match::glyphs(gallery);
     links_match::session(gallery);
+    links_match::late_answers(gallery);
     return gallery.finish();
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/screen_check.hpp"
@@ -170,6 +171,14 @@ TEST(LinksQuiz, TenRightAnswersPassInBothEditions) {
         const std::vector<Question> qs = ten_questions(e);
         QuizRun quiz(e, qs);
         EXPECT_EQ(quiz.run.output(), "0\n") << "the start-up result";
+        // A question draws its characteristic, the asked screen type, its panel and then the
+        // other panels' screen types in panel order.
+        const Question& q = qs[0];
+        const int types = links::screen_type_count(q.characteristic);
+        const std::vector<std::pair<int, int>> draws = {
+            {characteristic_count(e), static_cast<int>(q.characteristic) - 1}, {types, q.screen_type - 1},
+            {4, q.correct - 1}, {types, q.others[0] - 1}, {types, q.others[1] - 1}, {types, q.others[2] - 1}};
+        EXPECT_EQ(quiz.run.random().draws(), draws);
         ExpectedScreen goal(CYAN);
         goal.text(70, 335, 1, BLUE, "ДЛЯ ЗАЧЕТА НЕОБХОДИМО ПРАВИЛЬНО ОТВЕТИТЬ НА    ВОПРОСОВ ПОДРЯД");
         goal.text(422, 335, 1, BLUE, "10");

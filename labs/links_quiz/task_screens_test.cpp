@@ -97,8 +97,8 @@ TEST(TaskScreens, NamesAreTheLinksOfTheScreenTypesAndFitTheirLines) {
         EXPECT_THROW(link_name_lines(c, 0), std::out_of_range);
         EXPECT_THROW(link_name_lines(c, links::screen_type_count(c) + 1), std::out_of_range);
     }
-    // The question and the longest first line of each screen share row 35 without touching
-    // and end inside the screen: the name starts right of the question's last cell.
+    // Every question and first line of a name stand on row 35, every second line on row 50
+    // from column 200 on; nothing lies elsewhere.
     for (C c : ALL_CHARACTERISTICS) {
         Framebuffer fb;
         for (int s = 1; s <= links::screen_type_count(c); ++s) draw_task_question(fb, c, s);
@@ -140,8 +140,13 @@ TEST(TaskScreens, CurvesStandAtTheirPanelsOrigins) {
         // Conservative phase: 0 up to w = 99, -pi (50 rows) from w = 100.
         {"phase before the jump", C::PHASE_RESPONSE, 4, 2, 380 + 99, 110, WHITE},
         {"phase after the jump", C::PHASE_RESPONSE, 4, 2, 380 + 100, 160, WHITE},
-        // Aperiodic 1st order phase at w = 10: -atan(1) * 50/3.14 = -12.5 -> -13 (half away).
-        {"phase at a tie", C::PHASE_RESPONSE, 2, 1, 70, 123, WHITE},
+        // Aperiodic 1st order phase at w = 10: -atan(1) * 50/3.14 = -12.506 -> -13.
+        {"phase at w 10", C::PHASE_RESPONSE, 2, 1, 70, 123, WHITE},
+        // Exact halves round away from zero: the isodromic step 0.15 * 30 + 20 = 24.5 -> 25,
+        // the aperiodic LAC 20 - 0.25 * 106 = -6.5 -> -7 (one point a column, so the pixel
+        // beside it stays empty).
+        {"step at a half", C::STEP_RESPONSE, 8, 1, 90, 150 - 25, WHITE},
+        {"log amplitude at a negative half", C::LOG_AMPLITUDE_RESPONSE, 2, 1, 266, 150 + 7, WHITE},
         // Isodromic LAC: 40 - 0.25t down to 15 at t = 100, flat after it.
         {"log amplitude corner", C::LOG_AMPLITUDE_RESPONSE, 8, 1, 160, 150 - 15, WHITE},
         {"log amplitude after the corner", C::LOG_AMPLITUDE_RESPONSE, 8, 1, 270, 150 - 15, WHITE},
@@ -180,7 +185,7 @@ TEST(TaskScreens, PanelsCutTheCurvesThatLeaveThem) {
     EXPECT_EQ(count_colour(curve_alone(C::LOG_AMPLITUDE_RESPONSE, 9, 1), 0, 0, 639, 349, WHITE), 210);
 
     // The conservative hodograph shows only the points within 83 columns and 34 rows of its
-    // origin (480,120): 30/|1 - 0.04w^2| is 84 or more for 0.8 < w^2 / 25 < 1.36.
+    // origin (480,120): 30/|1 - 0.04w^2| is 84 or more for 0.64 < w^2 / 25 < 1.36.
     fb = curve_alone(C::AMPLITUDE_PHASE_RESPONSE, 5, 2);
     EXPECT_EQ(count_colour(fb, 0, 0, 480 - 84, 349, LIGHT_MAGENTA), 0);
     EXPECT_EQ(count_colour(fb, 480 + 84, 0, 639, 349, LIGHT_MAGENTA), 0);

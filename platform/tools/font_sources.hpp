@@ -30,6 +30,25 @@ struct StrokeGlyph {
 // malformed input.
 std::vector<StrokeGlyph> parse_jhf(const std::string& text);
 
+// Turns a glyph of a Hershey complex font (stems and curves thickened by parallel strokes,
+// serifs, ball ends) into a single-stroke glyph of the same shape and bounds: a stroke that
+// runs within 1.5 units of a longer one is dropped, and so is a short horizontal or vertical
+// stroke across the end of another stroke (a serif); at the ends of the strokes left, a
+// spike that returns to where it left the stroke and a small ball are cut off.
+StrokeGlyph single_stroke(const StrokeGlyph& complex);
+
+// The glyph mirrored left to right (Latin N and R give Cyrillic И and Я).
+StrokeGlyph mirrored(const StrokeGlyph& glyph);
+
+// A capital scaled down to a lower-case letter: cap top -12 to the x-height -5, the baseline
+// 9 kept, widths 5/6 (Hershey roman designs: cap height 21, x-height 14).
+StrokeGlyph small_capital(const StrokeGlyph& capital);
+
+// The strokes of `shape` in the bounds of `metrics`, moved so that the middles of the two
+// glyphs' strokes (their horizontal extent) coincide, to the unit, halves toward the left;
+// the middles of the bounds when either glyph has no strokes.
+StrokeGlyph placed_in(const StrokeGlyph& shape, const StrokeGlyph& metrics);
+
 // Reads a whole file, gunzipping it when it is gzip-compressed.
 std::vector<std::uint8_t> read_file(const std::string& path);
 

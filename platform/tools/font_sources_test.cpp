@@ -10,6 +10,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fontgen {
@@ -119,6 +120,89 @@ TEST(Jhf, ReadsBoundsStrokesAndPenUps) {
 TEST(Jhf, RefusesMalformedGlyphs) {
     for (const char* text : {"  501  xMWRM\n", "  501  9MWRMNV\n", "  501\n", "  501  0\n"})
         EXPECT_THROW(parse_jhf(text), std::runtime_error) << text;
+}
+
+using Polyline = std::vector<std::pair<int, int>>;
+
+StrokeGlyph glyph_of(int left, int right, const std::vector<Polyline>& strokes) {
+    StrokeGlyph g{left, right, {}};
+    for (const Polyline& s : strokes)
+        for (std::size_t i = 0; i < s.size(); ++i) g.points.push_back({s[i].first, s[i].second, i == 0});
+    return g;
+}
+
+std::vector<Polyline> strokes_of(const StrokeGlyph& g) {
+    std::vector<Polyline> strokes;
+    for (const StrokePoint& p : g.points) {
+        if (p.pen_up || strokes.empty()) strokes.emplace_back();
+        strokes.back().push_back({p.x, p.y});
+    }
+    return strokes;
+}
+
+TEST(SingleStroke, KeepsTheShapeAndDropsWhatOnlyThickensOrDecoratesIt) {
+    // Cap top -12, baseline 9, descenders to 16, as in the Hershey roman designs.
+    const Polyline stem = {{-6, -12}, {-6, 9}};
+    struct Case {
+        const char* what;
+        std::vector<Polyline> complex, single;
+    };
+    const Case cases[] = {
+        {"a stroke 1 unit beside a longer one thickens it; one 3 units away is a stroke of its own",
+         {stem, {{-5, -11}, {-5, 9}}, {{-3, -12}, {-3, 9}}}, {stem, {{-3, -12}, {-3, 9}}}},
+        {"a curve drawn twice, half a unit to a unit and a half apart",
+         {{{-6, 0}, {-3, -4}, {0, -5}, {3, -4}, {6, 0}}, {{-5, 0}, {-3, -3}, {0, -4}, {2, -3}, {5, 1}}},
+         {{{-6, 0}, {-3, -4}, {0, -5}, {3, -4}, {6, 0}}}},
+        {"serifs across the ends of a stem go; a short bar across the middle of strokes stays",
+         {stem, {{-9, -12}, {-3, -12}}, {{-9, 9}, {-3, 9}}, {{-6, 0}, {0, 0}}, {{0, -12}, {0, 9}}},
+         {stem, {{-6, 0}, {0, 0}}, {{0, -12}, {0, 9}}}},
+        {"a bar's overhang past the stems goes, and past a tail only up to the tail",
+         {stem, {{6, -12}, {6, 9}}, {{-10, -12}, {10, -12}}, {{-10, 9}, {11, 9}}, {{9, 9}, {10, 16}}},
+         {stem, {{6, -12}, {6, 9}}, {{-6, -12}, {6, -12}}, {{-6, 9}, {9, 9}}, {{9, 9}, {10, 16}}}},
+        {"a ball at the end of a curve goes",
+         {{{6, -9}, {3, -12}, {-3, -12}, {-6, -6}, {-7, 4}, {-6, 3}, {-5, 4}, {-6, 5}, {-7, 4}}},
+         {{{6, -9}, {3, -12}, {-3, -12}, {-6, -6}, {-7, 4}}}},
+        {"a spike that returns to where it left the stroke goes; a foot below the baseline stays",
+         {{{-9, -12}, {-10, -6}, {-10, -12}, {2, -12}}, {{-9, 9}, {-10, 14}, {-10, 9}, {9, 9}}},
+         {{{-10, -12}, {2, -12}}, {{-9, 9}, {-10, 14}, {-10, 9}, {9, 9}}}},
+    };
+    for (const Case& c : cases) {
+        const StrokeGlyph single = single_stroke(glyph_of(-12, 13, c.complex));
+        EXPECT_EQ(strokes_of(single), c.single) << c.what;
+        EXPECT_EQ(single.left, -12) << c.what;
+        EXPECT_EQ(single.right, 13) << c.what;
+    }
+}
+
+TEST(DerivedShapes, MirrorScaleAndPlace) {
+    // Latin R (stem, bowl, leg) mirrored is Я: the bounds swap sides too.
+    const StrokeGlyph r = glyph_of(-11, 10, {{{-7, -12}, {-7, 9}}, {{-7, -12}, {2, -12}, {7, -7}, {2, -2}, {-7, -2}}, {{0, -2}, {7, 9}}});
+    const StrokeGlyph ya = mirrored(r);
+    EXPECT_EQ(ya.left, -10);
+    EXPECT_EQ(ya.right, 11);
+    EXPECT_EQ(strokes_of(ya), (std::vector<Polyline>{{{7, -12}, {7, 9}}, {{7, -12}, {-2, -12}, {-7, -7}, {-2, -2}, {7, -2}}, {{0, -2}, {-7, 9}}}));
+
+    // A capital scaled to the x-height: cap top -12 to -5, the baseline 9 stays, the middle
+    // -2 goes to 2 (9 - 11 x 14/21 = 1.67, rounded), widths 5/6.
+    const StrokeGlyph small = small_capital(glyph_of(-12, 12, {{{-6, -12}, {-6, 9}}, {{-6, -2}, {6, -2}}}));
+    EXPECT_EQ(strokes_of(small), (std::vector<Polyline>{{{-5, -5}, {-5, 9}}, {{-5, 2}, {5, 2}}}));
+    EXPECT_EQ(small.left, -10);
+    EXPECT_EQ(small.right, 10);
+
+    // A narrower shape moves so that its strokes' middle meets that of the glyph whose place
+    // it takes, whose bounds it gets; an odd difference rounds toward the left.
+    const StrokeGlyph shape = glyph_of(-7, 6, {{{-3, -5}, {-3, 9}}, {{-3, 1}, {6, -5}}});  // middle 1.5
+    const StrokeGlyph place = glyph_of(-9, 8, {{{-7, 9}, {0, 9}}, {{-4, -5}, {-4, 9}}, {{-4, 0}, {6, -5}}});  // middle -0.5
+    const StrokeGlyph placed = placed_in(shape, place);
+    EXPECT_EQ(placed.left, -9);
+    EXPECT_EQ(placed.right, 8);
+    EXPECT_EQ(strokes_of(placed), (std::vector<Polyline>{{{-5, -5}, {-5, 9}}, {{-5, 1}, {4, -5}}}));
+    const StrokeGlyph odd = placed_in(shape, glyph_of(-9, 8, {{{-7, 0}, {7, 0}}}));  // middle 0: -1.5 -> -2
+    EXPECT_EQ(strokes_of(odd).front().front(), (std::pair{-5, -5}));
+    // Without strokes on either side the bounds' middles meet.
+    const StrokeGlyph blank = placed_in(glyph_of(-8, 8, {}), glyph_of(-10, 12, {}));
+    EXPECT_EQ(blank.left, -10);
+    EXPECT_EQ(blank.right, 12);
 }
 
 }  // namespace
