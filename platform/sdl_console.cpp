@@ -15,7 +15,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto FRAME_INTERVAL = std::chrono::milliseconds(16);
-constexpr auto KEY_TEST_WAIT = std::chrono::milliseconds(1);
+// A key test with no key waiting sleeps until a key (or any event) arrives, at most one
+// hundredth, the clock's step: a program polling the keys and the clock wakes 100 times a
+// second instead of spinning, and a key still ends the wait at once.
+constexpr auto KEY_TEST_WAIT = std::chrono::milliseconds(10);
 constexpr std::int32_t DAY_HUNDREDTHS = 8'640'000;
 
 std::runtime_error sdl_failure(const std::string& what) {

@@ -313,6 +313,26 @@ TEST_F(SdlWindow, ClosingTheWindowEndsTheProgramWithZero) {
     }
 }
 
+// A program that polls the keys and the clock (links_match's answer timer) sleeps in each key
+// test: about a hundredth a test, not a spin. A slow machine only makes fewer tests.
+TEST_F(SdlWindow, APollingLoopSleepsInTheKeyTest) {
+    int tests = 0;
+    const int code = run_in_window(
+        [&](Pc& pc) {
+            const std::int32_t start = pc.con.time_of_day();
+            constexpr std::int32_t DAY = 8'640'000;  // hundredths; the clock may pass midnight
+            while ((pc.con.time_of_day() - start + DAY) % DAY < 30) {  // 0.3 s
+                EXPECT_FALSE(pc.con.key_waiting());
+                ++tests;
+            }
+            return 0;
+        },
+        "polling test");
+    EXPECT_EQ(code, 0);
+    EXPECT_LE(tests, 45) << "key tests in 0.3 s";
+    EXPECT_GE(tests, 1);
+}
+
 TEST_F(SdlWindow, ProgramExitEndsWithItsCode) {
     EXPECT_EQ(run_in_window([](Pc& pc) -> int { pc.exit(3); }, "exit test"), 3);
     EXPECT_EQ(run_in_window([](Pc&) { return 7; }, "exit test", MODE_640x480), 7);
