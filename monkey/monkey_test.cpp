@@ -197,7 +197,8 @@ TEST_P(LabMonkeyFromScreens, RandomKeysFromEveryScreenBringOutNoFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, LabMonkeyFromScreens,
-                         ::testing::Values("afc_lab", "stability_lab", "asymptotic_lac_lab", "asymptotic_lac_lab_v21"),
+                         ::testing::Values("afc_lab", "stability_lab", "asymptotic_lac_lab", "asymptotic_lac_lab_v21",
+                                           "links_match"),
                          [](const ::testing::TestParamInfo<std::string>& lab) { return lab.param; });
 
 std::vector<std::string> lab_names() {
