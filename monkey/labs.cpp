@@ -11,6 +11,7 @@
 #include "labs/lfc_afc/exercise.hpp"
 #include "labs/lfc_afc/screens.hpp"
 #include "labs/links_match/game.hpp"
+#include "labs/links_match/screens.hpp"
 #include "labs/links_quiz/links_quiz.hpp"
 #include "labs/phase/exercise.hpp"
 #include "labs/stability/screens.hpp"
@@ -87,6 +88,8 @@ const std::vector<Lab>& screen_labs() {
             const std::string_view program = kit::shell_settings(s.edition->deliverable).program;
             list.push_back(at_screen(program, s.name, [s](platform::HeadlessRun& run) { s.drive(run, *s.edition); }));
         }
+        for (const kit::testing::LabScreen& s : links_match::testing::lab_screens())
+            list.push_back(at_screen("links_match", s.name, s.reach));
         return list;
     }();
     return labs;

@@ -198,6 +198,7 @@ TEST_P(LabMonkeyFromScreens, RandomKeysFromEveryScreenBringOutNoFault) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, LabMonkeyFromScreens,
                          ::testing::Values("afc_lab", "stability_lab", "asymptotic_lac_lab", "asymptotic_lac_lab_v21",
+                                           "links_match",
                                            "lfc_afc_lab", "lfc_afc_lab_95"),
                          [](const ::testing::TestParamInfo<std::string>& lab) { return lab.param; });
 

@@ -13,6 +13,7 @@
 
 #include "kit/golden.hpp"
 #include "kit/screen_check.hpp"
+#include "labs/links_match/screens.hpp"
 #include "platform/headless.hpp"
 
 namespace links_match {
@@ -349,36 +350,14 @@ TEST(MatchGame, AFailureFromLevelTwoOnSendsTheStudentBackToLevelOne) {
 // Every distinct screen of the game, pinned as a reviewed picture (the default seed makes the
 // questions the same on every run).
 TEST(MatchGameGolden, EveryScreenMatchesItsReviewedPicture) {
-    {
+    for (const testing::LabScreen& s : testing::lab_screens()) {
+        SCOPED_TRACE(s.name);
         HeadlessRun run([](Pc& pc) { return run_matching_game(pc); });
-        run.until_idle();
-        EXPECT_TRUE(kit::testing::matches_golden(run.screen(), "links_match_title"));
-        run.press(key::SPACE).until_idle();
-        EXPECT_TRUE(kit::testing::matches_golden(run.screen(), "links_match_ready"));
+        s.reach(run);
+        ASSERT_FALSE(run.finished());
+        EXPECT_EQ(run.keys_left(), 0) << "the session reaches the screen with every key read";
+        EXPECT_TRUE(kit::testing::matches_golden(run.screen(), s.name));
     }
-    Game game;
-    EXPECT_TRUE(kit::testing::matches_golden(game.run.screen(), "links_match_question"));
-    game.run.idle(4000).press_extended(ARROWS[static_cast<std::size_t>(game.question.correct_position)]).until_idle();
-    EXPECT_TRUE(kit::testing::matches_golden(game.run.screen(), "links_match_right_answer"));
-    game.run.press(key::SPACE).until_idle();
-    game.run.idle(12000).press_extended(ARROWS[static_cast<std::size_t>(game.question.correct_position % 4 + 1)]).until_idle();
-    EXPECT_TRUE(kit::testing::matches_golden(game.run.screen(), "links_match_wrong_answer"));
-    game.run.press(key::SPACE).until_idle();
-    game.answer_right(10 * 9);  // levels 1 to 9
-    ASSERT_EQ(game.state.level, 10);
-    EXPECT_TRUE(kit::testing::matches_golden(game.run.screen(), "links_match_level_10"));
-    game.answer_right(30);
-    EXPECT_TRUE(kit::testing::matches_golden(game.run.screen(), "links_match_completion"));
-
-    // The bar run out: a key a tenth of a second after the limit of the first question (60 s)
-    // frames the right box, which is then marked as the right answer; no key at all leaves
-    // no frame. The eaten bar takes the scale's outline and caption with it.
-    Game late;
-    late.run.idle(60100).press_extended(ARROWS[static_cast<std::size_t>(late.question.correct_position)]).until_idle();
-    EXPECT_TRUE(kit::testing::matches_golden(late.run.screen(), "links_match_late_answer"));
-    late.run.press(key::SPACE).until_idle();
-    late.run.idle(61000).until_idle();
-    EXPECT_TRUE(kit::testing::matches_golden(late.run.screen(), "links_match_no_answer"));
 }
 
 }  // namespace

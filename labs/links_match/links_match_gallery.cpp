@@ -1,14 +1,14 @@
 // The matching game's gallery: the board before and after the ready prompt, every
 // representation of every link in the boxes of the board (the prompt in yellow, options in
-// white), every notation of the items that have several, the small glyphs enlarged, a
-// session from the title to the completion, and answers the bar ran out on, for a person to
-// look at.
+// white), every notation of the items that have several, the small glyphs enlarged, and the
+// screens of the game from the title to the completion, for a person to look at.
 #include <string>
 #include <vector>
 
 #include "labs/links_match/board.hpp"
 #include "labs/links_match/game.hpp"
 #include "labs/links_match/questions.hpp"
+#include "labs/links_match/screens.hpp"
 #include "labs/links_match/text_views.hpp"
 #include "platform/gallery.hpp"
 #include "platform/headless.hpp"
@@ -18,7 +18,6 @@ namespace {
 
 using namespace platform;
 using V = LinkView;
-namespace key = platform::key;
 
 struct Named {
     V kind;
@@ -129,46 +128,14 @@ void glyphs(Gallery& gallery) {
     }
 }
 
-// A session: the title, the ready prompt, a question, a wrong answer, then right answers
-// through all twelve levels to the completion.
-void session(Gallery& gallery) {
-    int correct = 0;
-    HeadlessRun run([&](Pc& pc) {
-        return run_matching_game(pc, [&](const MatchQuestion& q, const MatchGameState&) { correct = q.correct_position; });
-    });
-    run.until_idle();
-    gallery.write(run.screen(), "links_match_title");
-    run.press('x').until_idle();
-    gallery.write(run.screen(), "links_match_ready");
-    run.press(key::ENTER).until_idle();
-    gallery.write(run.screen(), "links_match_question");
-    const int arrows[] = {0, key::UP, key::RIGHT, key::DOWN, key::LEFT};
-    run.press_extended(arrows[correct % 4 + 1]).until_idle();
-    gallery.write(run.screen(), "links_match_wrong_answer");
-    run.press(key::SPACE).until_idle();
-    for (int i = 0; i < 120 && !run.finished(); ++i) {
-        run.idle(2300).press_extended(arrows[correct]).until_idle();
-        if (i == 0) gallery.write(run.screen(), "links_match_right_answer");
-        run.press(key::SPACE).until_idle();
-        if (i == 95) gallery.write(run.screen(), "links_match_level_10");
+// The screens of the game, from the title through a question, its answers and the starts of
+// later levels to the completion.
+void screens(Gallery& gallery) {
+    for (const testing::LabScreen& s : testing::lab_screens()) {
+        HeadlessRun run([](Pc& pc) { return run_matching_game(pc); });
+        s.reach(run);
+        gallery.write(run.screen(), s.name);
     }
-    gallery.write(run.screen(), "links_match_completion");
-}
-
-// The bar run out: the right box chosen a tenth of a second late (framed, then marked), and a
-// question left without a key.
-void late_answers(Gallery& gallery) {
-    int correct = 0;
-    HeadlessRun run([&](Pc& pc) {
-        return run_matching_game(pc, [&](const MatchQuestion& q, const MatchGameState&) { correct = q.correct_position; });
-    });
-    run.press('x').press(key::ENTER).until_idle();
-    const int arrows[] = {0, key::UP, key::RIGHT, key::DOWN, key::LEFT};
-    run.idle(60100).press_extended(arrows[correct]).until_idle();
-    gallery.write(run.screen(), "links_match_late_answer");
-    run.press(key::SPACE).until_idle();
-    run.idle(61000).until_idle();
-    gallery.write(run.screen(), "links_match_no_answer");
 }
 
 }  // namespace
@@ -179,7 +146,6 @@ int main(int argc, char** argv) {
     links_match::every_kind(gallery);
     links_match::every_notation(gallery);
     links_match::glyphs(gallery);
-    links_match::session(gallery);
-    links_match::late_answers(gallery);
+    links_match::screens(gallery);
     return gallery.finish();
 }
