@@ -8,11 +8,13 @@
 #include "labs/asymptotic_lac/asymptotic_lac_lab.hpp"
 #include "labs/asymptotic_lac/screen_scripts.hpp"
 #include "labs/input_response/input_response_lab.hpp"
+#include "labs/input_response/screens.hpp"
 #include "labs/lfc_afc/exercise.hpp"
 #include "labs/lfc_afc/screens.hpp"
 #include "labs/links_match/game.hpp"
 #include "labs/links_match/screens.hpp"
 #include "labs/links_quiz/links_quiz.hpp"
+#include "labs/links_quiz/screens.hpp"
 #include "labs/phase/exercise.hpp"
 #include "labs/stability/screens.hpp"
 #include "labs/stability/stability_lab.hpp"
@@ -83,6 +85,17 @@ const std::vector<Lab>& screen_labs() {
             const std::string_view program = edition == lfc_afc::Edition::of_1997 ? "lfc_afc_lab" : "lfc_afc_lab_95";
             for (const kit::testing::LabScreen& s : lfc_afc::testing::lab_screens(edition))
                 list.push_back(at_screen(program, s.name, s.reach));
+        }
+        for (const links_quiz::Edition edition : {links_quiz::Edition::V1_3, links_quiz::Edition::V1_2}) {
+            const std::string_view program = kit::shell_settings(links_quiz::deliverable_of(edition)).program;
+            for (const kit::testing::LabScreen& s : links_quiz::testing::lab_screens(edition))
+                list.push_back(at_screen(program, s.name, s.reach));
+        }
+        // The same sessions at both resolutions, each against its own goldens in the tests.
+        for (const kit::testing::LabScreen& s : input_response::testing::lab_screens()) {
+            list.push_back(at_screen("input_response_lab", s.name, s.reach));
+            const std::string screen = s.name.substr(std::string_view("input_response_lab_").size());
+            list.push_back(at_screen("input_response_lab_640x350", screen, s.reach));
         }
         for (const asymptotic_lac::testing::ScreenScript& s : asymptotic_lac::testing::distinct_screens()) {
             const std::string_view program = kit::shell_settings(s.edition->deliverable).program;

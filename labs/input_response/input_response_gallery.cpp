@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "labs/input_response/input_response_lab.hpp"
+#include "labs/input_response/screens.hpp"
 #include "labs/input_response/scripted_questions.hpp"
 #include "labs/input_response/widgets.hpp"
 #include "platform/gallery.hpp"
@@ -40,36 +41,14 @@ struct Run {
     }
 };
 
-std::vector<Question> session() {
-    std::vector<Question> qs = varied_questions(10);
-    qs[0] = {{18, 3, 25, 9}, 1, IMPULSE_FORM};
-    return qs;
-}
-
+// Every distinct screen of the program in a mode, and the question's header enlarged.
 void screens(Gallery& gallery, Mode mode, const std::string& suffix) {
-    const std::vector<Question> qs = session();
-    const auto name = [&](const char* screen) { return std::string("input_response_") + screen + suffix; };
-    {
-        Run r(mode, qs);
-        gallery.write(r.run.screen(), name("title"));
-        r.run.press(key::ENTER).until_idle();
-        gallery.write(r.run.screen(), name("question"));
-        gallery.write_zoomed(r.run.screen(), 0, 0, 319, 50, 3, name("header_zoom"));
-        r.run.press(key::ESC).until_idle();
-        gallery.write(r.run.screen(), name("dialog"));
-        r.run.press_extended(key::LEFT).until_idle();
-        gallery.write(r.run.screen(), name("dialog_yes"));
-        r.run.press(key::ESC).until_idle();
-        r.answer(1);
-        gallery.write(r.run.screen(), name("right"));
-        for (std::size_t q = 1; q < qs.size(); ++q) r.next().answer(qs[q].correct);
-        gallery.write(r.run.screen(), name("result"));
-    }
-    {
-        Run r(mode, qs);
-        r.run.press(key::ENTER).until_idle();
-        r.answer(2);
-        gallery.write(r.run.screen(), name("wrong"));
+    for (const testing::LabScreen& s : testing::lab_screens()) {
+        HeadlessRun run(input_response_lab_main, Run::options(mode));
+        s.reach(run);
+        gallery.write(run.screen(), s.name + suffix);
+        if (s.name == "input_response_lab_question")
+            gallery.write_zoomed(run.screen(), 0, 0, 319, 50, 3, "input_response_header_zoom" + suffix);
     }
 }
 

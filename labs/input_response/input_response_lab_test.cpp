@@ -13,6 +13,7 @@
 
 #include "kit/golden.hpp"
 #include "kit/screen_check.hpp"
+#include "labs/input_response/screens.hpp"
 #include "labs/input_response/scripted_questions.hpp"
 #include "labs/input_response/widgets.hpp"
 #include "platform/headless.hpp"
@@ -544,36 +545,15 @@ TEST(InputResponseStartUp, AnotherModeEndsTheProgramWithTheAdapterMessage) {
 
 // Every distinct screen of the program at both resolutions, pinned as reviewed pictures.
 TEST(InputResponseLabGolden, EveryScreenAtBothResolutions) {
-    struct Screen {
-        const char* name;
-        std::function<void(LabRun&)> script;
-    };
-    // The first question shows a fraction with its condition and four of the glyphs.
-    std::vector<Question> qs = questions(10);
-    qs[0] = {{18, 3, 25, 9}, 1, IMPULSE_FORM};
-    const std::vector<Screen> screens = {
-        {"title", [](LabRun&) {}},
-        {"question", [](LabRun& lab) { lab.past_title(); }},
-        {"right", [&](LabRun& lab) { lab.past_title().answer(qs[0].correct).run.until_idle(); }},
-        {"wrong", [&](LabRun& lab) { lab.past_title().answer(other_window(qs[0].correct)).run.until_idle(); }},
-        {"dialog", [](LabRun& lab) { lab.past_title().run.press(key::ESC).until_idle(); }},
-        {"dialog_yes",
-         [](LabRun& lab) { lab.past_title().run.press(key::ESC).press_extended(key::LEFT).until_idle(); }},
-        {"result",
-         [&](LabRun& lab) {
-             lab.past_title();
-             for (const Question& q : qs) {
-                 if (&q != &qs.front()) lab.run.press(key::SPACE).until_idle();
-                 lab.answer(q.correct).run.until_idle();
-             }
-         }},
-    };
     for (const Layout& layout : {VGA, EGA})
-        for (const Screen& screen : screens) {
-            LabRun lab(layout, qs);
-            screen.script(lab);
-            const std::string name = std::string("input_response_lab_") + screen.name + (layout.mode.height == 480 ? "_vga" : "_ega");
-            EXPECT_TRUE(kit::testing::matches_golden(lab.screen(), name));
+        for (const testing::LabScreen& s : testing::lab_screens()) {
+            const std::string name = s.name + (layout.mode.height == 480 ? "_vga" : "_ega");
+            SCOPED_TRACE(name);
+            HeadlessRun run(input_response_lab_main, LabRun::options(layout));
+            s.reach(run);
+            ASSERT_FALSE(run.finished());
+            EXPECT_EQ(run.keys_left(), 0) << "the session reaches the screen with every key read";
+            EXPECT_TRUE(kit::testing::matches_golden(run.screen(), name));
         }
 }
 
