@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "kit/golden.hpp"
+#include "kit/lab_screens_golden.hpp"
 #include "kit/screen_check.hpp"
 #include "labs/input_response/screens.hpp"
 #include "labs/input_response/scripted_questions.hpp"
@@ -546,15 +546,8 @@ TEST(InputResponseStartUp, AnotherModeEndsTheProgramWithTheAdapterMessage) {
 // Every distinct screen of the program at both resolutions, pinned as reviewed pictures.
 TEST(InputResponseLabGolden, EveryScreenAtBothResolutions) {
     for (const Layout& layout : {VGA, EGA})
-        for (const testing::LabScreen& s : testing::lab_screens()) {
-            const std::string name = s.name + (layout.mode.height == 480 ? "_vga" : "_ega");
-            SCOPED_TRACE(name);
-            HeadlessRun run(input_response_lab_main, LabRun::options(layout));
-            s.reach(run);
-            ASSERT_FALSE(run.finished());
-            EXPECT_EQ(run.keys_left(), 0) << "the session reaches the screen with every key read";
-            EXPECT_TRUE(kit::testing::matches_golden(run.screen(), name));
-        }
+        kit::testing::expect_screens_match_goldens(input_response_lab_main, testing::lab_screens(), LabRun::options(layout),
+                                                   layout.mode.height == 480 ? "_vga" : "_ega");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // completion.
 #include <gtest/gtest.h>
 
-#include "kit/golden.hpp"
+#include "kit/lab_screens_golden.hpp"
 #include "labs/lfc_afc/screens.hpp"
 
 namespace lfc_afc {
@@ -12,14 +12,7 @@ namespace {
 
 TEST(LfcAfcScreens, MatchTheirReviewedPictures) {
     for (Edition edition : {Edition::of_1997, Edition::of_1995})
-        for (const testing::LabScreen& s : testing::lab_screens(edition)) {
-            SCOPED_TRACE(s.name);
-            platform::HeadlessRun run(testing::program_of(edition));
-            s.reach(run);
-            ASSERT_FALSE(run.finished());
-            EXPECT_EQ(run.keys_left(), 0) << "the session reaches the screen with every key read";
-            EXPECT_TRUE(kit::testing::matches_golden(run.screen(), s.name));
-        }
+        kit::testing::expect_screens_match_goldens(testing::program_of(edition), testing::lab_screens(edition));
 }
 
 }  // namespace

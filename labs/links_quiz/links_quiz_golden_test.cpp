@@ -5,7 +5,7 @@
 // same on every run.
 #include <gtest/gtest.h>
 
-#include "kit/golden.hpp"
+#include "kit/lab_screens_golden.hpp"
 #include "labs/links_quiz/screens.hpp"
 
 namespace links_quiz {
@@ -13,14 +13,7 @@ namespace {
 
 TEST(LinksQuizGolden, EveryScreenMatchesItsReviewedPicture) {
     for (Edition edition : {Edition::V1_3, Edition::V1_2})
-        for (const testing::LabScreen& s : testing::lab_screens(edition)) {
-            SCOPED_TRACE(s.name);
-            platform::HeadlessRun run(testing::program_of(edition));
-            s.reach(run);
-            ASSERT_FALSE(run.finished());
-            EXPECT_EQ(run.keys_left(), 0) << "the session reaches the screen with every key read";
-            EXPECT_TRUE(kit::testing::matches_golden(run.screen(), s.name));
-        }
+        kit::testing::expect_screens_match_goldens(testing::program_of(edition), testing::lab_screens(edition));
 }
 
 }  // namespace
