@@ -13,6 +13,7 @@
 #include "labs/links_match/screens.hpp"
 #include "labs/links_quiz/links_quiz.hpp"
 #include "labs/phase/exercise.hpp"
+#include "labs/phase/screens.hpp"
 #include "labs/stability/screens.hpp"
 #include "labs/stability/stability_lab.hpp"
 
@@ -84,6 +85,8 @@ const std::vector<Lab>& screen_labs() {
         }
         for (const kit::testing::LabScreen& s : links_match::testing::lab_screens())
             list.push_back(at_screen("links_match", s.name, s.reach));
+        for (const kit::testing::LabScreen& s : phase::testing::lab_screens())
+            list.push_back(at_screen("phase_char_lab", s.name, s.reach));
         return list;
     }();
     return labs;
