@@ -5,6 +5,7 @@
 #include "kit/shell_settings.hpp"
 #include "labs/afc/exercise.hpp"
 #include "labs/afc/screens.hpp"
+#include "labs/afc/v22_screens.hpp"
 #include "labs/asymptotic_lac/asymptotic_lac_lab.hpp"
 #include "labs/asymptotic_lac/screen_scripts.hpp"
 #include "labs/input_response/input_response_lab.hpp"
@@ -77,6 +78,8 @@ const std::vector<Lab>& screen_labs() {
     static const std::vector<Lab> labs = [] {
         std::vector<Lab> list;
         for (const kit::testing::LabScreen& s : afc::testing::lab_screens()) list.push_back(at_screen("afc_lab", s.name, s.reach));
+        for (const kit::testing::LabScreen& s : afc::testing::v22_lab_screens())
+            list.push_back(at_screen("afc_lab_v22", s.name, s.reach));
         for (const kit::testing::LabScreen& s : stability::testing::lab_screens())
             list.push_back(at_screen("stability_lab", s.name, s.reach));
         for (const asymptotic_lac::testing::ScreenScript& s : asymptotic_lac::testing::distinct_screens()) {
