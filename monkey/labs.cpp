@@ -10,6 +10,7 @@
 #include "labs/asymptotic_lac/screen_scripts.hpp"
 #include "labs/input_response/input_response_lab.hpp"
 #include "labs/lfc_afc/exercise.hpp"
+#include "labs/lfc_afc/screens.hpp"
 #include "labs/links_match/game.hpp"
 #include "labs/links_match/screens.hpp"
 #include "labs/links_quiz/links_quiz.hpp"
@@ -82,6 +83,11 @@ const std::vector<Lab>& screen_labs() {
             list.push_back(at_screen("afc_lab_v22", s.name, s.reach));
         for (const kit::testing::LabScreen& s : stability::testing::lab_screens())
             list.push_back(at_screen("stability_lab", s.name, s.reach));
+        for (const lfc_afc::Edition edition : {lfc_afc::Edition::of_1997, lfc_afc::Edition::of_1995}) {
+            const std::string_view program = edition == lfc_afc::Edition::of_1997 ? "lfc_afc_lab" : "lfc_afc_lab_95";
+            for (const kit::testing::LabScreen& s : lfc_afc::testing::lab_screens(edition))
+                list.push_back(at_screen(program, s.name, s.reach));
+        }
         for (const asymptotic_lac::testing::ScreenScript& s : asymptotic_lac::testing::distinct_screens()) {
             const std::string_view program = kit::shell_settings(s.edition->deliverable).program;
             list.push_back(at_screen(program, s.name, [s](platform::HeadlessRun& run) { s.drive(run, *s.edition); }));

@@ -198,7 +198,8 @@ TEST_P(LabMonkeyFromScreens, RandomKeysFromEveryScreenBringOutNoFault) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, LabMonkeyFromScreens,
                          ::testing::Values("afc_lab", "stability_lab", "asymptotic_lac_lab", "asymptotic_lac_lab_v21",
-                                           "links_match", "phase_char_lab", "afc_lab_v22"),
+                                           "links_match", "phase_char_lab", "afc_lab_v22",
+                                           "lfc_afc_lab", "lfc_afc_lab_95"),
                          [](const ::testing::TestParamInfo<std::string>& lab) { return lab.param; });
 
 std::vector<std::string> lab_names() {
