@@ -5,6 +5,7 @@
 #include "kit/shell_settings.hpp"
 #include "labs/afc/exercise.hpp"
 #include "labs/afc/screens.hpp"
+#include "labs/afc/v22_screens.hpp"
 #include "labs/asymptotic_lac/asymptotic_lac_lab.hpp"
 #include "labs/asymptotic_lac/screen_scripts.hpp"
 #include "labs/input_response/input_response_lab.hpp"
@@ -16,6 +17,7 @@
 #include "labs/links_quiz/links_quiz.hpp"
 #include "labs/links_quiz/screens.hpp"
 #include "labs/phase/exercise.hpp"
+#include "labs/phase/screens.hpp"
 #include "labs/stability/screens.hpp"
 #include "labs/stability/stability_lab.hpp"
 
@@ -79,6 +81,8 @@ const std::vector<Lab>& screen_labs() {
     static const std::vector<Lab> labs = [] {
         std::vector<Lab> list;
         for (const kit::testing::LabScreen& s : afc::testing::lab_screens()) list.push_back(at_screen("afc_lab", s.name, s.reach));
+        for (const kit::testing::LabScreen& s : afc::testing::v22_lab_screens())
+            list.push_back(at_screen("afc_lab_v22", s.name, s.reach));
         for (const kit::testing::LabScreen& s : stability::testing::lab_screens())
             list.push_back(at_screen("stability_lab", s.name, s.reach));
         for (const lfc_afc::Edition edition : {lfc_afc::Edition::of_1997, lfc_afc::Edition::of_1995}) {
@@ -103,6 +107,8 @@ const std::vector<Lab>& screen_labs() {
         }
         for (const kit::testing::LabScreen& s : links_match::testing::lab_screens())
             list.push_back(at_screen("links_match", s.name, s.reach));
+        for (const kit::testing::LabScreen& s : phase::testing::lab_screens())
+            list.push_back(at_screen("phase_char_lab", s.name, s.reach));
         return list;
     }();
     return labs;

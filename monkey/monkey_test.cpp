@@ -198,7 +198,7 @@ TEST_P(LabMonkeyFromScreens, RandomKeysFromEveryScreenBringOutNoFault) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, LabMonkeyFromScreens,
                          ::testing::Values("afc_lab", "stability_lab", "asymptotic_lac_lab", "asymptotic_lac_lab_v21",
-                                           "links_match",
+                                           "links_match", "phase_char_lab", "afc_lab_v22",
                                            "lfc_afc_lab", "lfc_afc_lab_95", "links_quiz", "links_quiz_v12",
                                            "input_response_lab", "input_response_lab_640x350"),
                          [](const ::testing::TestParamInfo<std::string>& lab) { return lab.param; });

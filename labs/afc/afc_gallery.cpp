@@ -14,7 +14,7 @@
 #include "labs/afc/phase.hpp"
 #include "labs/afc/plots.hpp"
 #include "labs/afc/screens.hpp"
-#include "labs/afc/v22_draws.hpp"
+#include "labs/afc/v22_screens.hpp"
 #include "labs/afc/worked_example.hpp"
 #include "kit/help_book.hpp"
 #include "platform/gallery.hpp"
@@ -207,59 +207,12 @@ void worked_examples(Gallery& gallery) {
     }
 }
 
-// Keys that move the frame from box 1 to a box and choose it.
-void choose_box(HeadlessRun& run, int box) {
-    if (box >= 3) run.press_extended(key::DOWN);
-    if (box % 2 == 0) run.press_extended(key::RIGHT);
-    run.press(key::ENTER);
-}
-
-// The screens of afc_lab_v22 as a student meets them: the title, the five steps, ten right
-// exercises to the completion; and in other runs a wrong answer at each step with its menu,
-// the help it opens and the three pages of the worked example.
+// Every distinct screen of afc_lab_v22, as the golden test pins them.
 void v22_session(Gallery& gallery) {
-    const std::vector<int> tfs = {21, 16, 12, 22, 5, 1, 14, 7, 18, 9};
-    std::vector<int> boxes;
-    for (int i = 0; i < 50; ++i) boxes.push_back((i * 3 + i / 4) % 4 + 1);
-    {
+    for (const testing::LabScreen& s : testing::v22_lab_screens()) {
         HeadlessRun run(afc_lab_v22_main);
-        testing::script_v22_draws(run.random(), boxes, tfs);
-        run.until_idle();
-        gallery.write(run.screen(), "afc_lab_v22_title");
-        run.press(key::ENTER).until_idle();
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            if (i < 5) gallery.write(run.screen(), "afc_lab_v22_step_" + std::to_string(i + 1));
-            if (i == 5) gallery.write(run.screen(), "afc_lab_v22_second_exercise");
-            choose_box(run, boxes[i]);
-            run.until_idle();
-        }
-        gallery.write(run.screen(), "afc_lab_v22_completion");
-    }
-    for (int step = 1; step <= 5; ++step) {
-        const std::vector<int> right = {2, 4, 1, 3, 2, 3, 1, 4, 2, 3};
-        HeadlessRun run(afc_lab_v22_main);
-        testing::script_v22_draws(run.random(), right, {6, 22});
-        run.press(key::ENTER);
-        for (int s = 1; s <= 5 + step; ++s) {
-            const int box = right[static_cast<std::size_t>(s - 1)];
-            choose_box(run, s == 5 + step ? box % 4 + 1 : box);
-        }
-        run.until_idle();
-        const std::string stem = "afc_lab_v22_wrong_at_step_" + std::to_string(step);
-        gallery.write(run.screen(), stem);
-        run.press_extended(key::F1).until_idle();
-        gallery.write(run.screen(), stem + "_help");
-        run.press(key::ENTER);
-        if (step == 4) {  // the worked example of tf 22 once
-            run.press_extended(key::F2).until_idle();
-            for (int page = 1; page <= 3; ++page) {
-                if (page > 1) run.press_extended(key::PGDN).until_idle();
-                gallery.write(run.screen(), "afc_lab_v22_worked_example_page_" + std::to_string(page));
-            }
-            run.press(key::ENTER);
-        }
-        run.press(key::ENTER).until_idle();
-        gallery.write(run.screen(), stem + "_score");
+        s.reach(run);
+        gallery.write(run.screen(), s.name);
     }
 }
 

@@ -10,8 +10,8 @@
 #include "labs/phase/exercise.hpp"
 #include "labs/phase/expressions.hpp"
 #include "labs/phase/help_pages.hpp"
-#include "labs/phase/test_session.hpp"
 #include "labs/phase/plot.hpp"
+#include "labs/phase/screens.hpp"
 #include "labs/phase/transfer_function.hpp"
 #include "labs/phase/typeset_expression.hpp"
 #include "labs/phase/worked_example.hpp"
@@ -121,41 +121,11 @@ void worked_examples(Gallery& gallery) {
 // The screens of a session: browsing, a right answer, a wrong one with the menu, the help,
 // the worked example and the score line, and the completion after ten right answers.
 void lab_screens(Gallery& gallery) {
-    phase::testing::Session s;
-    s.begin(36, 5, 28);         // 239, the right answer of tf 36
-    s.draws[49].push_back(10);  // Right into set 6: 271
-    s.draws[49].push_back(28);  // Left back into set 5: 239
-    s.begin(1, 1, 0);           // 1, wrong
-    for (int i = 0; i < 10; ++i) s.begin(1, 1, 7);  // 8, right
-    s.script();
-    HeadlessRun& run = s.run;
-    const auto shot = [&](const char* name) {
-        run.until_idle();
-        gallery.write(run.screen(), name);
-    };
-    shot("phase_lab_title");
-    run.press(key::ENTER);
-    shot("phase_lab_task");
-    run.press_extended(key::DOWN);
-    shot("phase_lab_browsed_down");
-    run.press_extended(key::RIGHT);
-    shot("phase_lab_browsed_right");
-    run.press_extended(key::LEFT).press(key::ENTER);
-    shot("phase_lab_right_answer_score");
-    run.press(key::ENTER);
-    shot("phase_lab_wrong_answer_menu");
-    run.press_extended(key::F1);
-    shot("phase_lab_help");
-    run.press(key::ENTER).press_extended(key::F2);
-    shot("phase_lab_worked_example_page_1");
-    run.press_extended(key::PGDN);
-    shot("phase_lab_worked_example_page_2");
-    run.press_extended(key::PGDN);
-    shot("phase_lab_worked_example_page_3");
-    run.press(key::ENTER).press(key::ENTER);
-    shot("phase_lab_score_after_wrong");
-    for (int i = 0; i < 10; ++i) run.press(key::ENTER);
-    shot("phase_lab_completion");
+    for (const phase::testing::LabScreen& s : phase::testing::lab_screens()) {
+        HeadlessRun run(phase::phase_char_lab_main);
+        s.reach(run);
+        gallery.write(run.screen(), s.name);
+    }
 }
 
 }  // namespace

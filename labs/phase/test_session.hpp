@@ -19,8 +19,8 @@ namespace key = platform::key;
 inline int set_size(int set) { return SET_LAST[static_cast<std::size_t>(set)] - SET_FIRST[static_cast<std::size_t>(set)] + 1; }
 inline int start_draws(int set) { return set_size(set) - 1; }
 
-struct Session {
-    platform::HeadlessRun run{phase_char_lab_main};
+// The planned draws, scripted into a run of the lab.
+struct Draws {
     std::map<int, std::vector<int>> draws;  // over n values, in the order the lab draws them
 
     // An exercise of tf whose browser starts in `set` at its expression first + `value`.
@@ -62,9 +62,16 @@ struct Session {
         return keys;
     }
 
-    void script() {
+    void script(platform::HeadlessRun& run) const {
         for (const auto& [n, values] : draws) run.random().script(n, values);
     }
+};
+
+// The planned draws with the run they are scripted into.
+struct Session : Draws {
+    platform::HeadlessRun run{phase_char_lab_main};
+
+    void script() { Draws::script(run); }
     void press(const std::vector<int>& extended_keys) {
         for (int k : extended_keys) run.press_extended(k);
     }
