@@ -4,7 +4,7 @@
 // The draws are scripted, so every screen is the same on every run.
 #include <gtest/gtest.h>
 
-#include "kit/golden.hpp"
+#include "kit/lab_screens_golden.hpp"
 #include "labs/afc/exercise.hpp"
 #include "labs/afc/v22_screens.hpp"
 
@@ -12,14 +12,7 @@ namespace afc {
 namespace {
 
 TEST(AfcLabV22Golden, EveryScreenMatchesItsReviewedPicture) {
-    for (const testing::LabScreen& s : testing::v22_lab_screens()) {
-        SCOPED_TRACE(s.name);
-        platform::HeadlessRun run(afc_lab_v22_main);
-        s.reach(run);
-        ASSERT_FALSE(run.finished());
-        EXPECT_EQ(run.keys_left(), 0) << "the session reaches the screen with every key read";
-        EXPECT_TRUE(kit::testing::matches_golden(run.screen(), s.name));
-    }
+    kit::testing::expect_screens_match_goldens(afc_lab_v22_main, testing::v22_lab_screens());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/golden.hpp"
+#include "kit/lab_screens_golden.hpp"
 #include "kit/screen_check.hpp"
 #include "labs/links_match/screens.hpp"
 #include "platform/headless.hpp"
@@ -350,14 +350,7 @@ TEST(MatchGame, AFailureFromLevelTwoOnSendsTheStudentBackToLevelOne) {
 // Every distinct screen of the game, pinned as a reviewed picture (the default seed makes the
 // questions the same on every run).
 TEST(MatchGameGolden, EveryScreenMatchesItsReviewedPicture) {
-    for (const testing::LabScreen& s : testing::lab_screens()) {
-        SCOPED_TRACE(s.name);
-        HeadlessRun run([](Pc& pc) { return run_matching_game(pc); });
-        s.reach(run);
-        ASSERT_FALSE(run.finished());
-        EXPECT_EQ(run.keys_left(), 0) << "the session reaches the screen with every key read";
-        EXPECT_TRUE(kit::testing::matches_golden(run.screen(), s.name));
-    }
+    kit::testing::expect_screens_match_goldens([](Pc& pc) { return run_matching_game(pc); }, testing::lab_screens());
 }
 
 }  // namespace

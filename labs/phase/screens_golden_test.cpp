@@ -4,7 +4,7 @@
 // answer, the completion screen.
 #include <gtest/gtest.h>
 
-#include "kit/golden.hpp"
+#include "kit/lab_screens_golden.hpp"
 #include "labs/phase/exercise.hpp"
 #include "labs/phase/screens.hpp"
 
@@ -12,14 +12,7 @@ namespace phase {
 namespace {
 
 TEST(PhaseCharLabScreens, MatchTheirReviewedPictures) {
-    for (const testing::LabScreen& s : testing::lab_screens()) {
-        SCOPED_TRACE(s.name);
-        platform::HeadlessRun run(phase_char_lab_main);
-        s.reach(run);
-        ASSERT_FALSE(run.finished());
-        EXPECT_EQ(run.keys_left(), 0) << "the session reaches the screen with every key read";
-        EXPECT_TRUE(kit::testing::matches_golden(run.screen(), s.name));
-    }
+    kit::testing::expect_screens_match_goldens(phase_char_lab_main, testing::lab_screens());
 }
 
 }  // namespace
