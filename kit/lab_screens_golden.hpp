@@ -15,22 +15,27 @@ namespace kit::testing {
 #ifdef LABS_GOLDEN_DIR
 // Each screen reached on a fresh headless run of `program` and compared with the golden of
 // its name with `suffix` after it. The session must reach the screen with every key read and
-// the program still running.
-inline void expect_screens_match_goldens(const platform::Program& program, const std::vector<LabScreen>& screens,
-                                         const platform::HeadlessRun::Options& options = {},
-                                         const std::string& suffix = "") {
+// the program still running. Fails with a line for every screen that does not.
+inline ::testing::AssertionResult screens_match_goldens(const platform::Program& program,
+                                                        const std::vector<LabScreen>& screens,
+                                                        const platform::HeadlessRun::Options& options = {},
+                                                        const std::string& suffix = "") {
+    std::string failures;
     for (const LabScreen& s : screens) {
         const std::string name = s.name + suffix;
-        SCOPED_TRACE(name);
         platform::HeadlessRun run(program, options);
         s.reach(run);
         if (run.finished()) {
-            ADD_FAILURE() << "the program ended before its screen";
+            failures += "\n" + name + ": the program ended before its screen";
             continue;
         }
-        EXPECT_EQ(run.keys_left(), 0) << "the session reaches the screen with every key read";
-        EXPECT_TRUE(matches_golden(run.screen(), name));
+        if (run.keys_left() != 0)
+            failures += "\n" + name + ": " + std::to_string(run.keys_left()) + " keys of the session left unread";
+        if (const ::testing::AssertionResult same = matches_golden(run.screen(), name); !same)
+            failures += "\n" + name + ": " + same.message();
     }
+    if (failures.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "screens that differ from their goldens:" << failures;
 }
 #endif
 

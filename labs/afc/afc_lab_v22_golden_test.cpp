@@ -12,7 +12,7 @@ namespace afc {
 namespace {
 
 TEST(AfcLabV22Golden, EveryScreenMatchesItsReviewedPicture) {
-    kit::testing::expect_screens_match_goldens(afc_lab_v22_main, testing::v22_lab_screens());
+    EXPECT_TRUE(kit::testing::screens_match_goldens(afc_lab_v22_main, testing::v22_lab_screens()));
 }
 
 }  // namespace

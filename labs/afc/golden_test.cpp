@@ -9,7 +9,7 @@ namespace afc {
 namespace {
 
 TEST(AfcLabGolden, EveryScreenMatchesItsReviewedPicture) {
-    kit::testing::expect_screens_match_goldens(afc_lab_main, testing::lab_screens());
+    EXPECT_TRUE(kit::testing::screens_match_goldens(afc_lab_main, testing::lab_screens()));
 }
 
 }  // namespace

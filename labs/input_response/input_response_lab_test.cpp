@@ -546,8 +546,9 @@ TEST(InputResponseStartUp, AnotherModeEndsTheProgramWithTheAdapterMessage) {
 // Every distinct screen of the program at both resolutions, pinned as reviewed pictures.
 TEST(InputResponseLabGolden, EveryScreenAtBothResolutions) {
     for (const Layout& layout : {VGA, EGA})
-        kit::testing::expect_screens_match_goldens(input_response_lab_main, testing::lab_screens(), LabRun::options(layout),
-                                                   layout.mode.height == 480 ? "_vga" : "_ega");
+        EXPECT_TRUE(kit::testing::screens_match_goldens(input_response_lab_main, testing::lab_screens(),
+                                                        LabRun::options(layout),
+                                                        layout.mode.height == 480 ? "_vga" : "_ega"));
 }
 
 }  // namespace

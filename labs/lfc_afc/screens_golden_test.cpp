@@ -12,7 +12,7 @@ namespace {
 
 TEST(LfcAfcScreens, MatchTheirReviewedPictures) {
     for (Edition edition : {Edition::of_1997, Edition::of_1995})
-        kit::testing::expect_screens_match_goldens(testing::program_of(edition), testing::lab_screens(edition));
+        EXPECT_TRUE(kit::testing::screens_match_goldens(testing::program_of(edition), testing::lab_screens(edition)));
 }
 
 }  // namespace

@@ -350,7 +350,8 @@ TEST(MatchGame, AFailureFromLevelTwoOnSendsTheStudentBackToLevelOne) {
 // Every distinct screen of the game, pinned as a reviewed picture (the default seed makes the
 // questions the same on every run).
 TEST(MatchGameGolden, EveryScreenMatchesItsReviewedPicture) {
-    kit::testing::expect_screens_match_goldens([](Pc& pc) { return run_matching_game(pc); }, testing::lab_screens());
+    EXPECT_TRUE(
+        kit::testing::screens_match_goldens([](Pc& pc) { return run_matching_game(pc); }, testing::lab_screens()));
 }
 
 }  // namespace

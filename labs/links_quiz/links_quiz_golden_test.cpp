@@ -13,7 +13,7 @@ namespace {
 
 TEST(LinksQuizGolden, EveryScreenMatchesItsReviewedPicture) {
     for (Edition edition : {Edition::V1_3, Edition::V1_2})
-        kit::testing::expect_screens_match_goldens(testing::program_of(edition), testing::lab_screens(edition));
+        EXPECT_TRUE(kit::testing::screens_match_goldens(testing::program_of(edition), testing::lab_screens(edition)));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace phase {
 namespace {
 
 TEST(PhaseCharLabScreens, MatchTheirReviewedPictures) {
-    kit::testing::expect_screens_match_goldens(phase_char_lab_main, testing::lab_screens());
+    EXPECT_TRUE(kit::testing::screens_match_goldens(phase_char_lab_main, testing::lab_screens()));
 }
 
 }  // namespace

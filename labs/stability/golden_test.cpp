@@ -9,7 +9,7 @@ namespace stability {
 namespace {
 
 TEST(StabilityLabGolden, EveryScreenMatchesItsReviewedPicture) {
-    kit::testing::expect_screens_match_goldens(stability_lab_main, testing::lab_screens());
+    EXPECT_TRUE(kit::testing::screens_match_goldens(stability_lab_main, testing::lab_screens()));
 }
 
 }  // namespace
